@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with sanitizers, runs every test, a headless
+# run of the game, every benchmark for a moment and, with clang, the fuzzers.
+set -euo pipefail
+cd "$(dirname "$0")"
+jobs=$(nproc)
+./scripts/install-deps.sh
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+echo "== build (ci: debug, ASan, UBSan)"
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j "$jobs"
+
+echo "== tests"
+ctest --preset ci -j "$jobs"
+
+echo "== headless smoke run"
+smoke_home=$(mktemp -d)
+QUIB_HOME="$smoke_home" ./build/ci/towers --headless --frames 600
+rm -rf "$smoke_home"
+
+echo "== benchmarks (release, one short pass each)"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+for b in build/release/bench/bench_*; do
+  [ -x "$b" ] || continue
+  "$b" --benchmark_min_time=0.01 >/dev/null || { echo "benchmark failed: $b" >&2; exit 1; }
+done
+
+if command -v clang++ >/dev/null && ls fuzz/*.cpp >/dev/null 2>&1; then
+  echo "== fuzzers (clang, bounded)"
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "$jobs"
+  for f in build/fuzz/fuzz/fuzz_*; do
+    [ -x "$f" ] || continue
+    corpus=$(mktemp -d)
+    "$f" -max_total_time="${QUIB_FUZZ_SECONDS:-20}" -rss_limit_mb=2048 "$corpus" >/dev/null 2>&1 || { echo "fuzzer found a fault: $f" >&2; "$f" -runs=0 "$corpus"; exit 1; }
+    rm -rf "$corpus"
+  done
+fi
+echo "== all green"
