@@ -6,21 +6,25 @@
 
 namespace Quib {
 
-// Readable names of a type for messages: full ("Game::LocService") and short ("LocService", the last
-// component outside template brackets). Demangled once per type and cached; main thread only.
-struct TypeNames {
+// Readable names of run-time types for messages: the full name keeps namespaces ("Game::LocService"),
+// the short name is the last component outside template brackets ("LocService").
+struct TypeName {
     std::string Full;
     std::string Short;
 };
 
-const TypeNames& NamesOf(std::type_index type);
+// Demangles once per type and caches the result; the reference stays valid for the program's life.
+const TypeName& NamesOf(std::type_index type);
 
-template <class T>
-const TypeNames& NamesOf() {
+template <class T> const TypeName& NamesOf() {
     return NamesOf(std::type_index(typeid(T)));
 }
 
-// The name part of a demangled name: "A::B<C::D>" gives "B<C::D>".
-std::string ShortTypeName(const std::string& fullName);
+inline const std::string& FullNameOf(std::type_index type) {
+    return NamesOf(type).Full;
+}
+inline const std::string& ShortNameOf(std::type_index type) {
+    return NamesOf(type).Short;
+}
 
 } // namespace Quib

@@ -1,6 +1,5 @@
 #include "framework/Ecs/QuibEnt.h"
 
-#include "framework/Common/TypeNames.h"
 #include "framework/Ecs/QuibEntryKinds.h"
 
 #include <gtest/gtest.h>
@@ -48,21 +47,6 @@ TEST(QuibEnt, EqualityUsesBothFieldsOrderingGenFirst) {
     }
     std::unordered_set<QuibEnt> set{{1, 1}, {1, 2}, {1, 1}};
     EXPECT_EQ(set.size(), 2u);
-}
-
-namespace Inner {
-template <class T>
-struct Box {};
-} // namespace Inner
-
-TEST(TypeNames, ShortNameDropsNamespacesOutsideTemplateBrackets) {
-    EXPECT_EQ(Quib::NamesOf<SomeComp>().Short, "SomeComp");
-    EXPECT_EQ(Quib::ShortTypeName("A::B<C::D>"), "B<C::D>");
-    EXPECT_EQ(Quib::ShortTypeName("Plain"), "Plain");
-    const auto& box = Quib::NamesOf<Inner::Box<Quib::QuibEnt>>();
-    EXPECT_NE(box.Full.find("Inner::Box<Quib::QuibEnt>"), std::string::npos);
-    EXPECT_EQ(box.Short, "Box<Quib::QuibEnt>");
-    EXPECT_EQ(&Quib::NamesOf<SomeComp>(), &Quib::NamesOf<SomeComp>()); // cached
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace Quib {
 
-// Broken programming contract inside the framework (misuse of a pool, a filter, an entity...).
+// Broken programming contracts of the framework; the message is the fixed text callers match on.
 class Error : public std::runtime_error {
 public:
     explicit Error(const std::string& message) : std::runtime_error(message) {}
