@@ -35,7 +35,8 @@ Vec2 Camera::WorldToViewport(Vec2 w) const {
 
 Vec3 Camera::ScreenToWorld(Vec3 screen) const {
     const Rect r = PixelRect();
-    const Vec2 v{r.width > 0 ? (screen.x - r.x) / r.width : 0.5f, r.height > 0 ? (screen.y - r.y) / r.height : 0.5f};
+    const Vec2 v{r.width > 0 ? (screen.x - r.x) / r.width : 0.5f,
+                 r.height > 0 ? (screen.y - r.y) / r.height : 0.5f};
     return {ViewportToWorld(v), _position.z + screen.z};
 }
 

@@ -48,14 +48,16 @@ Shape2D Collider2D::WorldShape() const {
     }
     case EColliderType::Box: {
         Shape2D box = Shape2D::Box(_offset, _size);
-        for (int i = 0; i < box.count; ++i) box.points[static_cast<std::size_t>(i)] = m.Apply(box.points[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < box.count; ++i)
+            box.points[static_cast<std::size_t>(i)] = m.Apply(box.points[static_cast<std::size_t>(i)]);
         return box;
     }
     case EColliderType::Polygon: {
         Shape2D poly;
         poly.kind = EShapeKind::Polygon;
         poly.count = static_cast<int>(_points.size());
-        for (std::size_t i = 0; i < _points.size(); ++i) poly.points[i] = m.Apply(_points[i]);
+        for (std::size_t i = 0; i < _points.size(); ++i)
+            poly.points[i] = m.Apply(_points[i]);
         return poly;
     }
     case EColliderType::Edge:

@@ -19,7 +19,9 @@ float SignedArea(const Shape2D& s) {
     return area * 0.5f;
 }
 
-bool IsFlat(const Shape2D& s) { return s.count < 3 || std::fabs(SignedArea(s)) < Eps; }
+bool IsFlat(const Shape2D& s) {
+    return s.count < 3 || std::fabs(SignedArea(s)) < Eps;
+}
 
 void Keep(CastResult& best, CastResult r) {
     if (r.hit && (!best.hit || r.t < best.t)) best = r;
@@ -73,7 +75,8 @@ CastResult CastPolyline(const Shape2D& s, Vec2 a, Vec2 d, float maxT) {
         return best;
     }
     for (int i = 0; i + 1 < s.count; ++i)
-        Keep(best, CastSegment(s.points[static_cast<std::size_t>(i)], s.points[static_cast<std::size_t>(i + 1)], a, d, maxT));
+        Keep(best, CastSegment(s.points[static_cast<std::size_t>(i)],
+                               s.points[static_cast<std::size_t>(i + 1)], a, d, maxT));
     return best;
 }
 
@@ -88,7 +91,7 @@ CastResult CastPolygon(const Shape2D& s, Vec2 a, Vec2 d, float maxT) {
         const Vec2 q = s.points[static_cast<std::size_t>((i + 1) % s.count)];
         const Vec2 e = q - p;
         const Vec2 n = Vec2{e.y, -e.x} * orient; // outward
-        const float num = n.Dot(p - a);           // >= 0: a is on the inner side
+        const float num = n.Dot(p - a);          // >= 0: a is on the inner side
         const float den = n.Dot(d);
         if (den == 0) {
             if (num < 0) return {};
@@ -142,7 +145,9 @@ float Geometry2D::DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
     return Vec2::Distance(p, a + ab * t);
 }
 
-bool Geometry2D::Contains(const Shape2D& s, Vec2 p) { return Distance(s, p) <= 0; }
+bool Geometry2D::Contains(const Shape2D& s, Vec2 p) {
+    return Distance(s, p) <= 0;
+}
 
 float Geometry2D::Distance(const Shape2D& s, Vec2 p) {
     switch (s.kind) {

@@ -40,7 +40,8 @@ public:
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
 
 private:
-    static constexpr std::array<std::string_view, Count> Names{"Default", "Tower", "TowerClickable", "Obstacles", "Path", "UI"};
+    static constexpr std::array<std::string_view, Count> Names{"Default",   "Tower", "TowerClickable",
+                                                               "Obstacles", "Path",  "UI"};
 };
 
 } // namespace Engine

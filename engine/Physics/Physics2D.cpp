@@ -32,8 +32,8 @@ bool Physics2D::Takes(const Collider2D& c, LayerMask mask) const {
     return c.IsLive() && (mask & Layers::MaskOf(c.Object().Layer())) != 0;
 }
 
-void Physics2D::CastInto(Vec2 a, Vec2 d, float maxT, float length, LayerMask mask, std::vector<RaycastHit2D>* all,
-                         RaycastHit2D* first) const {
+void Physics2D::CastInto(Vec2 a, Vec2 d, float maxT, float length, LayerMask mask,
+                         std::vector<RaycastHit2D>* all, RaycastHit2D* first) const {
     for (Collider2D* c : _colliders) {
         if (!Takes(*c, mask)) continue;
         const CastResult r = Geometry2D::Cast(c->WorldShape(), a, d, maxT);

@@ -31,7 +31,8 @@ public:
 
     RaycastHit2D Linecast(Vec2 a, Vec2 b, LayerMask mask = Layers::DefaultRaycast) const;
     // All hits nearest first into `out` (cleared first); returns their number.
-    int LinecastAll(Vec2 a, Vec2 b, std::vector<RaycastHit2D>& out, LayerMask mask = Layers::DefaultRaycast) const;
+    int LinecastAll(Vec2 a, Vec2 b, std::vector<RaycastHit2D>& out,
+                    LayerMask mask = Layers::DefaultRaycast) const;
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
                          LayerMask mask = Layers::DefaultRaycast) const;
     // The collider nearest to the centre among those the circle touches.

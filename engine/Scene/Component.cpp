@@ -4,11 +4,17 @@
 
 namespace Engine {
 
-Scene& Component::GetScene() const { return _object->GetScene(); }
+Scene& Component::GetScene() const {
+    return _object->GetScene();
+}
 
-bool Component::IsLive() const { return _live && _object && _object->IsAlive(); }
+bool Component::IsLive() const {
+    return _live && _object && _object->IsAlive();
+}
 
-ObjectHandle Component::Handle() const { return _object->Handle(); }
+ObjectHandle Component::Handle() const {
+    return _object->Handle();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;

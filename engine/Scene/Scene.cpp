@@ -9,7 +9,8 @@ Scene::Scene() : _physics(*this) {}
 Scene::~Scene() {
     // Destroy everything that is left, so OnDestroy hooks run while the scene still stands.
     const std::vector<ObjectHandle> roots = _roots;
-    for (ObjectHandle r : roots) Destroy(r);
+    for (ObjectHandle r : roots)
+        Destroy(r);
     FlushDestroyed();
 }
 
@@ -61,7 +62,8 @@ void Scene::CollectSubtree(ObjectHandle root, std::vector<ObjectHandle>& out) co
     const SceneObject* o = GetAny(root);
     if (!o) return;
     out.push_back(root);
-    for (ObjectHandle c : o->_children) CollectSubtree(c, out);
+    for (ObjectHandle c : o->_children)
+        CollectSubtree(c, out);
 }
 
 ObjectHandle Scene::Instantiate(ObjectHandle original, ObjectHandle parent) {
@@ -115,7 +117,8 @@ ObjectHandle Scene::Instantiate(ObjectHandle original, ObjectHandle parent, Vec3
         }
     }
     const ObjectRemap remap(pairs);
-    for (Component* c : made) c->Remap(remap);
+    for (Component* c : made)
+        c->Remap(remap);
 
     SceneObject& root = *GetAny(pairs.front().second);
     if (SceneObject* p = Get(parent)) {
@@ -145,7 +148,8 @@ void Scene::Destroy(ObjectHandle h) {
     if (!o) return;
     std::vector<ObjectHandle> subtree;
     CollectSubtree(h, subtree);
-    for (ObjectHandle s : subtree) GetAny(s)->_alive = false;
+    for (ObjectHandle s : subtree)
+        GetAny(s)->_alive = false;
     Unlink(*o);
     _pendingFree.push_back(h);
 }
@@ -246,7 +250,8 @@ void Scene::UpdateComponents() {
         if (!o || o->_template || !o->_activeSelf) continue;
         for (const auto& c : o->_components)
             if (c->_live) _updateList.push_back(c.get());
-        for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it) stack.push_back(*it);
+        for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it)
+            stack.push_back(*it);
     }
     for (std::size_t i = 0; i < _updateList.size(); ++i) {
         Component& c = *_updateList[i];

@@ -41,13 +41,15 @@ public:
     // Every component of type T on live non-template objects in hierarchy order
     // (roots in creation order, depth first), inactive objects included when asked.
     template <class T> void FindAll(std::vector<T*>& out, bool includeInactive) const {
-        for (ObjectHandle r : _roots) FindIn<T>(r, out, includeInactive);
+        for (ObjectHandle r : _roots)
+            FindIn<T>(r, out, includeInactive);
     }
     template <class T> void FindIn(ObjectHandle root, std::vector<T*>& out, bool includeInactive) const {
         const SceneObject* o = Get(root);
         if (!o || o->_template || (!includeInactive && !o->ActiveInHierarchy())) return;
         o->GetComponents<T>(out);
-        for (ObjectHandle c : o->_children) FindIn<T>(c, out, includeInactive);
+        for (ObjectHandle c : o->_children)
+            FindIn<T>(c, out, includeInactive);
     }
 
     // Per-frame components: Start where due, then Update, in hierarchy order.

@@ -24,23 +24,27 @@ Tween Make(Scene& scene, ObjectHandle h, T end, float duration, Get get, Set set
 } // namespace
 
 Tween ObjectTweens::Move(Scene& scene, ObjectHandle h, Vec3 end, float duration) {
-    return Make<Vec3>(scene, h, end, duration, [](const SceneObject& o) { return o.Position(); },
-                      [](SceneObject& o, Vec3 v) { o.SetPosition(v); });
+    return Make<Vec3>(
+        scene, h, end, duration, [](const SceneObject& o) { return o.Position(); },
+        [](SceneObject& o, Vec3 v) { o.SetPosition(v); });
 }
 
 Tween ObjectTweens::MoveLocal(Scene& scene, ObjectHandle h, Vec3 end, float duration) {
-    return Make<Vec3>(scene, h, end, duration, [](const SceneObject& o) { return o.LocalPosition(); },
-                      [](SceneObject& o, Vec3 v) { o.SetLocalPosition(v); });
+    return Make<Vec3>(
+        scene, h, end, duration, [](const SceneObject& o) { return o.LocalPosition(); },
+        [](SceneObject& o, Vec3 v) { o.SetLocalPosition(v); });
 }
 
 Tween ObjectTweens::Scale(Scene& scene, ObjectHandle h, Vec3 end, float duration) {
-    return Make<Vec3>(scene, h, end, duration, [](const SceneObject& o) { return o.LocalScale(); },
-                      [](SceneObject& o, Vec3 v) { o.SetLocalScale(v); });
+    return Make<Vec3>(
+        scene, h, end, duration, [](const SceneObject& o) { return o.LocalScale(); },
+        [](SceneObject& o, Vec3 v) { o.SetLocalScale(v); });
 }
 
 Tween ObjectTweens::Rotate(Scene& scene, ObjectHandle h, float end, float duration) {
-    return Make<float>(scene, h, end, duration, [](const SceneObject& o) { return o.LocalRotation(); },
-                       [](SceneObject& o, float v) { o.SetLocalRotation(v); });
+    return Make<float>(
+        scene, h, end, duration, [](const SceneObject& o) { return o.LocalRotation(); },
+        [](SceneObject& o, float v) { o.SetLocalRotation(v); });
 }
 
 } // namespace Engine

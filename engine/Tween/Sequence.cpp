@@ -17,7 +17,8 @@ Sequence& Sequence::Join(Tween t) {
 }
 
 Sequence& Sequence::Insert(float at, Tween t) {
-    if (TweenData* d = _runner ? _runner->Find(*this) : nullptr) _runner->AddItem(*d, std::max(0.0f, at), t, false);
+    if (TweenData* d = _runner ? _runner->Find(*this) : nullptr)
+        _runner->AddItem(*d, std::max(0.0f, at), t, false);
     return *this;
 }
 
@@ -30,7 +31,8 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> cb) {
-    if (TweenData* d = _runner ? _runner->Find(*this) : nullptr) return InsertCallback(d->duration, std::move(cb));
+    if (TweenData* d = _runner ? _runner->Find(*this) : nullptr)
+        return InsertCallback(d->duration, std::move(cb));
     return *this;
 }
 

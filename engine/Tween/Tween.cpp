@@ -5,10 +5,12 @@
 namespace Engine {
 
 #define QUIB_TWEEN_DATA(d)                                                                                   \
-    TweenData* d = _runner ? _runner->Find(*this) : nullptr;                                                  \
+    TweenData* d = _runner ? _runner->Find(*this) : nullptr;                                                 \
     if (!d) return *this
 
-bool Tween::IsActive() const { return _runner && _runner->Find(*this); }
+bool Tween::IsActive() const {
+    return _runner && _runner->Find(*this);
+}
 
 bool Tween::IsPlaying() const {
     const TweenData* d = _runner ? _runner->Find(*this) : nullptr;

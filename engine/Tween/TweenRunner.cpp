@@ -255,7 +255,8 @@ void TweenRunner::AddItem(Data& seq, float at, const Tween& child, bool join) {
 
 void TweenRunner::Collect() {
     bool any = false;
-    for (std::uint32_t i : _order) any = any || (_slots[i].data && _slots[i].data->killed);
+    for (std::uint32_t i : _order)
+        any = any || (_slots[i].data && _slots[i].data->killed);
     if (!any) return;
     std::erase_if(_order, [this](std::uint32_t i) {
         Slot& s = _slots[i];

@@ -25,8 +25,7 @@ public:
     TweenRunner& operator=(const TweenRunner&) = delete;
 
     // Tweens a value from what `get` gives at the start to `end` (ease OutQuad by default).
-    template <class T>
-    Tween To(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+    template <class T> Tween To(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
         return Make(std::make_unique<ValueDriver<T>>(std::move(get), std::move(set), end), duration);
     }
     Sequence NewSequence();

@@ -1,9 +1,9 @@
-#include "engine/Scene/ComponentRef.h"
 #include "engine/Scene/Scene.h"
 
-#include <gtest/gtest.h>
+#include "engine/Scene/ComponentRef.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -13,7 +13,8 @@ namespace {
 // Writes its lifecycle calls into a shared log.
 class Recorder : public ComponentOf<Recorder> {
 public:
-    explicit Recorder(std::vector<std::string>* log, std::string tag = "r") : _log(log), _tag(std::move(tag)) {}
+    explicit Recorder(std::vector<std::string>* log, std::string tag = "r")
+        : _log(log), _tag(std::move(tag)) {}
     int value = 0;
     ComponentRef<Recorder> other;
 
