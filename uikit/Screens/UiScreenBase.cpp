@@ -1,9 +1,12 @@
 #include "uikit/Screens/UiScreenBase.h"
 
+#include "engine/Scene/SceneObject.h"
+
 namespace KestroUiKit::Screens {
 
 void UiScreenBase::Init() {
-    _shower.SetShown(false);
+    Object().SetActive(true);
+    _shower.SetShown(GetScene(), false);
     _isShown = false;
 }
 
@@ -11,14 +14,14 @@ void UiScreenBase::Show() {
     if (_isShown) return;
     _isShown = true;
     OnPreShow();
-    _shower.SetShown(true);
+    _shower.SetShown(GetScene(), true);
 }
 
 void UiScreenBase::Hide() {
     if (!_isShown) return;
     _isShown = false;
     OnPreHide();
-    _shower.SetShown(false);
+    _shower.SetShown(GetScene(), false);
 }
 
 } // namespace KestroUiKit::Screens

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Component.h"
 #include "uikit/Screens/UiCanvasShower.h"
 
 #include <algorithm>
@@ -15,9 +16,10 @@ namespace Quib::Systems {
 class ScreensSystemBase;
 }
 
-// Base of every screen. One screen object per screen class; the class is the screen's identity in
-// commands, events and lookups. Only the screens system shows and hides screens.
-class UiScreenBase {
+// Base of every screen, a component of the screen's scene object. One screen per screen class; the
+// class is the screen's identity in commands, events and lookups. Only the screens system shows and
+// hides screens. A concrete screen: `class UiFooScreen : public Engine::ComponentOf<UiFooScreen, UiScreenBase>`.
+class UiScreenBase : public Engine::Component {
 public:
     // The screen types that may open on top of a stacked screen without closing it.
     class HierarchyDesc {
@@ -35,10 +37,6 @@ public:
         std::optional<std::vector<std::type_index>> _children;
     };
 
-    virtual ~UiScreenBase() = default;
-    UiScreenBase(const UiScreenBase&) = delete;
-    UiScreenBase& operator=(const UiScreenBase&) = delete;
-
     bool IsShown() const { return _isShown; }
 
     // Stacked screens have a descriptor; a class that returns null is a plain screen. Asked every time.
@@ -48,6 +46,7 @@ public:
 
 protected:
     UiScreenBase() = default;
+    UiScreenBase(const UiScreenBase&) = default;
 
     // While showing: after IsShown is set, before the canvases come on.
     virtual void OnPreShow() {}
@@ -56,6 +55,7 @@ protected:
 
     HierarchyDesc& OwnHierarchy() { return _hierarchy; }
     UiCanvasShower& Shower() { return _shower; }
+    void Remap(const Engine::ObjectRemap& remap) override { _shower.Remap(remap); }
 
 private:
     friend class UiCtxBase;
