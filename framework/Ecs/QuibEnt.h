@@ -33,7 +33,6 @@ struct QuibEnt {
 
 } // namespace Quib
 
-template <>
-struct std::hash<Quib::QuibEnt> {
+template <> struct std::hash<Quib::QuibEnt> {
     std::size_t operator()(const Quib::QuibEnt& e) const noexcept { return e.Hash(); }
 };
