@@ -3,6 +3,7 @@
 #include "framework/Injection/QuibInjector.h"
 #include "framework/Reflection/QuibReflection.h"
 #include "framework/Systems/IQuibSystem.h"
+#include "tests/framework/Context/ContextTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,20 @@ public:
     DerivedCounter* Derived = nullptr;
     Quib::IQuibDataFull<Progress> Full;
     Quib::IQuibNfSignalRead<LaterCmd> LaterRead;
+};
+
+struct Hp : Quib::Comp {};
+
+// World-side fields: injected from the entity world, never reported to the orderer.
+class WorldUser : public Quib::IQuibSystem {
+public:
+    void Fields(Quib::FieldVisitor& f) override { f(Read, Ecs, Hps, Alive, LaterWrite, HpGet); }
+    Quib::IQuibSignalRead<SpawnEv> Read;
+    Quib::QuibEcs* Ecs = nullptr;
+    Quib::IQuibCompFull<Hp> Hps;
+    Quib::QuibFilter<Hp> Alive;
+    Quib::IQuibNfSignalWrite<LaterCmd> LaterWrite;
+    Quib::IQuibCompGet<Hp> HpGet;
 };
 
 } // namespace InjectionFixture
@@ -165,6 +180,36 @@ TEST_F(Injection, FirstSourceWinsAndAWrongKindOfSourceThrows) {
     Writer writer;
     EXPECT_EQ(ErrorOf([&] { second.InjectInto(writer); }),
               "source QuibServicesContext does not have base method with name GetSignalWrite");
+}
+
+TEST(InjectionWorld, WorldFieldsComeFromTheFirstRegisteredSources) {
+    ContextFixture::TestContext first;
+    ContextFixture::TestContext second;
+    QuibInjector injector;
+    injector.AddSource(Source::Ecs, first);
+    injector.AddSource(Source::Ecs, second);
+    for (Source s : {Source::CompGet, Source::CompFull, Source::Filter}) {
+        injector.AddSource(s, first.Ecs());
+        injector.AddSource(s, second.Ecs());
+    }
+    WorldUser user;
+    injector.InjectInto(user);
+    EXPECT_EQ(user.Ecs, &first.Ecs());
+    const Quib::QuibEnt ent = first.Ecs().CreateEnt();
+    user.Hps.Add(ent);
+    EXPECT_TRUE(user.HpGet.Has(ent));
+    int alive = 0;
+    for (Quib::QuibEnt e : user.Alive)
+        alive += e == ent;
+    EXPECT_EQ(alive, 1);
+    EXPECT_EQ(second.Ecs().FilterCoresCount(), 0);
+}
+
+TEST(InjectionReflection, WorldFieldsAreNotReported) {
+    WorldUser user;
+    const std::vector<QuibFieldDesc> expected{{Kind::SignalRead, typeid(SpawnEv)},
+                                              {Kind::NfSignalWrite, typeid(LaterCmd)}};
+    EXPECT_EQ(Quib::QuibReflection::EnumerateSystemFields(user), expected);
 }
 
 TEST(InjectionReflection, FieldsAreReportedInListedOrderWithoutInjecting) {
