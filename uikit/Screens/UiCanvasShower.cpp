@@ -28,7 +28,8 @@ void UiCanvasShower::Switch(Engine::Scene& scene, const std::vector<Ref>& list, 
 
 void UiCanvasShower::Remap(const Engine::ObjectRemap& remap) {
     for (auto* list : {&_canvases, &_raycasters, &_scrolls, &_masks})
-        for (Ref& ref : *list) ref.Object = remap(ref.Object);
+        for (Ref& ref : *list)
+            ref.Object = remap(ref.Object);
 }
 
 } // namespace KestroUiKit::Screens

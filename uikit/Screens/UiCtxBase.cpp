@@ -14,7 +14,8 @@ UiScreenBase& UiCtxBase::Get(std::type_index type) const {
     if (it != _typeToScreen.end()) {
         if (const Engine::SceneObject* object = GetScene().Get(it->second)) {
             for (const auto& component : object->Components())
-                if (std::type_index(typeid(*component)) == type) return static_cast<UiScreenBase&>(*component);
+                if (std::type_index(typeid(*component)) == type)
+                    return static_cast<UiScreenBase&>(*component);
         }
     }
     throw ::Quib::Error("screen " + ::Quib::ShortNameOf(type) + " does not exist");

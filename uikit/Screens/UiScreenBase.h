@@ -18,7 +18,8 @@ class ScreensSystemBase;
 
 // Base of every screen, a component of the screen's scene object. One screen per screen class; the
 // class is the screen's identity in commands, events and lookups. Only the screens system shows and
-// hides screens. A concrete screen: `class UiFooScreen : public Engine::ComponentOf<UiFooScreen, UiScreenBase>`.
+// hides screens. A concrete screen: `class UiFooScreen : public Engine::ComponentOf<UiFooScreen,
+// UiScreenBase>`.
 class UiScreenBase : public Engine::Component {
 public:
     // The screen types that may open on top of a stacked screen without closing it.

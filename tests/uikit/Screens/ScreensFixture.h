@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene/Scene.h"
+#include "framework/Common/TypeNames.h"
 #include "framework/Context/QuibContextBase.h"
 #include "uikit/Screens/Quib/Commands/ScreenHideCmd.h"
 #include "uikit/Screens/Quib/Commands/ScreenShowCmd.h"
@@ -12,6 +13,7 @@
 #include "uikit/Screens/UiScreenBase.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <utility>
@@ -61,7 +63,7 @@ protected:
     }
 
 private:
-    static std::string Name() { return Quib::ShortNameOf(typeid(Self)); }
+    static std::string Name() { return ::Quib::ShortNameOf(typeid(Self)); }
 };
 
 class A : public FakeScreen<A> {};
@@ -92,13 +94,13 @@ private:
 };
 
 // Writes commands during its run, as game systems do; the script runs once.
-class CommandWriter : public Quib::IQuibSystem, public Quib::IQuibRunSystem {
+class CommandWriter : public ::Quib::IQuibSystem, public ::Quib::IQuibRunSystem {
 public:
-    Quib::IQuibNfSignalWrite<ScreenShowCmd> Show;
-    Quib::IQuibNfSignalWrite<ScreenHideCmd> Hide;
+    ::Quib::IQuibNfSignalWrite<ScreenShowCmd> Show;
+    ::Quib::IQuibNfSignalWrite<ScreenHideCmd> Hide;
     std::function<void(CommandWriter&)> Script;
 
-    void Fields(Quib::FieldVisitor& f) override { f(Show, Hide); }
+    void Fields(::Quib::FieldVisitor& f) override { f(Show, Hide); }
     void Run() override {
         if (auto script = std::exchange(Script, {})) script(*this);
     }
@@ -107,35 +109,38 @@ public:
 template <int N> class CommandWriterSystem final : public CommandWriter {};
 
 // Reads the events after the screens system (the orderer puts it there).
-class EventReaderSystem final : public Quib::IQuibSystem, public Quib::IQuibRunSystem {
+class EventReaderSystem final : public ::Quib::IQuibSystem, public ::Quib::IQuibRunSystem {
 public:
-    Quib::IQuibSignalRead<ScreenShownEv> ShownEv;
-    Quib::IQuibSignalRead<ScreenHiddenEv> HiddenEv;
+    ::Quib::IQuibSignalRead<ScreenShownEv> ShownEv;
+    ::Quib::IQuibSignalRead<ScreenHiddenEv> HiddenEv;
     Log Shown;
     Log Hidden;
     std::vector<ScreenShownEv> ShownRecords;
 
-    void Fields(Quib::FieldVisitor& f) override { f(ShownEv, HiddenEv); }
+    void Fields(::Quib::FieldVisitor& f) override { f(ShownEv, HiddenEv); }
     void Run() override {
         Shown.clear();
         Hidden.clear();
         ShownRecords.clear();
         for (const ScreenShownEv& ev : ShownEv) {
-            Shown.push_back(Quib::ShortNameOf(ev.Type()));
+            Shown.push_back(::Quib::ShortNameOf(ev.Type()));
             ShownRecords.push_back(ev);
         }
-        for (const ScreenHiddenEv& ev : HiddenEv) Hidden.push_back(Quib::ShortNameOf(ev.Type()));
+        for (const ScreenHiddenEv& ev : HiddenEv)
+            Hidden.push_back(::Quib::ShortNameOf(ev.Type()));
     }
 };
 
-struct InitData : Quib::IQuibServicesInitData, Quib::IQuibSystemsInitData {};
+struct InitData : ::Quib::IQuibServicesInitData, ::Quib::IQuibSystemsInitData {};
 
-class Feature : public Quib::QuibFeatureBase {
+class Feature : public ::Quib::QuibFeatureBase {
 public:
-    template <class S, class... Args> S& Add(Args&&... args) { return AddSystem<S>(std::forward<Args>(args)...); }
+    template <class S, class... Args> S& Add(Args&&... args) {
+        return AddSystem<S>(std::forward<Args>(args)...);
+    }
 };
 
-class Context : public Quib::QuibContextBase {
+class Context : public ::Quib::QuibContextBase {
 public:
     Context() {
         auto feature = std::make_unique<Feature>();
@@ -185,7 +190,8 @@ public:
     }
 
     template <class T> T& Add(Engine::ObjectHandle parent) {
-        T& screen = scene.Get(scene.Create(Quib::ShortNameOf(typeid(T)), parent))->template AddComponent<T>();
+        T& screen =
+            scene.Get(scene.Create(::Quib::ShortNameOf(typeid(T)), parent))->template AddComponent<T>();
         screen.HookLog = &hooks;
         return screen;
     }

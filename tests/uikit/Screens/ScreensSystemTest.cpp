@@ -14,12 +14,12 @@ protected:
 
     // The stack as the service mirrors it must match what the screens say.
     void ExpectShown(std::initializer_list<std::type_index> shown) {
-        for (std::type_index t : {std::type_index(typeid(A)), std::type_index(typeid(B)),
-                                  std::type_index(typeid(C)), std::type_index(typeid(D)),
-                                  std::type_index(typeid(P)), std::type_index(typeid(Q))}) {
+        for (std::type_index t :
+             {std::type_index(typeid(A)), std::type_index(typeid(B)), std::type_index(typeid(C)),
+              std::type_index(typeid(D)), std::type_index(typeid(P)), std::type_index(typeid(Q))}) {
             const bool expected = std::find(shown.begin(), shown.end(), t) != shown.end();
-            EXPECT_EQ(w.Service().IsScreenShown(t), expected) << Quib::ShortNameOf(t);
-            EXPECT_EQ(w.uiCtx->Get(t).IsShown(), expected) << Quib::ShortNameOf(t);
+            EXPECT_EQ(w.Service().IsScreenShown(t), expected) << ::Quib::ShortNameOf(t);
+            EXPECT_EQ(w.uiCtx->Get(t).IsShown(), expected) << ::Quib::ShortNameOf(t);
         }
     }
     void StackABC() {
@@ -122,7 +122,7 @@ TEST_F(ScreensSystemTest, HidesOfScreensNotShownAreIgnored) {
 TEST_F(ScreensSystemTest, StackedShowWithoutHideCurrentNeedsTheTopToAcceptIt) {
     w.ShowNow<A>();
     EXPECT_EQ(w.ShowNow<B>(false).Hooks, L{}); // A refuses B: nothing opens
-    EXPECT_EQ(w.Step().Hooks, L{});          // and the command is gone
+    EXPECT_EQ(w.Step().Hooks, L{});            // and the command is gone
     ExpectShown({typeid(A)});
     w.Screen<A>().Accept<B>();
     EXPECT_EQ(w.ShowNow<B>(false).Hooks, L{"+B"});
@@ -174,7 +174,9 @@ TEST_F(ScreensSystemTest, OnlyDirectHideScreensBlockHideCurrentShows) {
         EXPECT_EQ(world.ShowNow<C>(true).Hooks, c.hooks)
             << c.bottomStubborn << c.topStubborn << c.topAcceptsC;
         // A direct hide still works.
-        if (c.hooks.empty()) EXPECT_EQ(world.HideNow<A>().Hidden, (L{"B", "A"}));
+        if (c.hooks.empty()) {
+            EXPECT_EQ(world.HideNow<A>().Hidden, (L{"B", "A"}));
+        }
     }
 }
 
@@ -207,6 +209,17 @@ TEST_F(ScreensSystemTest, OnlyOneStackedScreenOpensPerFrameByPriority) {
     }
 }
 
+// A cancelled show command's place is taken by the last one of the pool, which then comes first in a tie.
+TEST_F(ScreensSystemTest, CancelReordersTiesAsThePoolDoes) {
+    const Frame f = w.Do([](CommandWriter& c) {
+        World::Show<A>(c);
+        World::Show<B>(c);
+        World::Show<C>(c);
+        World::Hide<A>(c);
+    });
+    EXPECT_EQ(f.Shown, L{"C"});
+}
+
 TEST_F(ScreensSystemTest, CandidatesThatCannotOpenDoNotCompete) {
     w.ShowNow<A>();
     w.screens->Priorities[typeid(A)] = 0; // shown already: not a candidate
@@ -233,7 +246,7 @@ TEST_F(ScreensSystemTest, TheWinnersFirstCommandGivesData) {
 }
 
 TEST_F(ScreensSystemTest, ShowWithoutDataReportsEmptyData) {
-    const Quib::QuibDataPtr ptr{typeid(int), 3, 4};
+    const ::Quib::QuibDataPtr ptr{typeid(int), 3, 4};
     w.Do([&](CommandWriter& c) { c.Show.AddNf().Set<P>(false, ScreenData{5, "x", ptr, 6}, ScreenData{}); });
     EXPECT_EQ(w.reader->ShownRecords.at(0).DataA().Ptr, ptr);
     EXPECT_EQ(std::any_cast<int>(w.reader->ShownRecords.at(0).DataA().Ref), 6);
@@ -288,7 +301,7 @@ TEST_F(ScreensSystemTest, AllowListNarrowsStackedScreensOnly) {
     w.Service().SetTemporallyAllowedScreens(allowed);
     EXPECT_EQ(w.ShowNow<A>().Shown, L{});
     EXPECT_EQ(w.ShowNow<P>().Shown, L{"P"}); // plain screens are not asked
-    allowed->insert(typeid(A));                  // the owner's later change counts
+    allowed->insert(typeid(A));              // the owner's later change counts
     EXPECT_EQ(w.ShowNow<A>().Shown, L{"A"});
     w.Service().ResetTemporallyAllowedScreens();
     EXPECT_EQ(w.ShowNow<C>(true).Shown, L{"C"});
@@ -300,7 +313,7 @@ TEST_F(ScreensSystemTest, ShowOfAnUnknownScreenBreaksTheRun) {
     try {
         w.Step();
         FAIL() << "no exception";
-    } catch (const Quib::Error& e) {
+    } catch (const ::Quib::Error& e) {
         EXPECT_STREQ(e.what(), "screen UiMissingScreen does not exist");
     }
 }
@@ -336,7 +349,8 @@ TEST(ScreensSystemStartTest, CommandsWrittenBeforeTheFirstRunAreDiscarded) {
     ecs.Init(data, data);
     ecs.RequestFeaturesGroupSwitchOnNextRun(0);
     ecs.Pools().GetNfSignalWrite<ScreenShowCmd>().AddNf().Set<A>(false);
-    for (int i = 0; i < 3; ++i) ecs.Run();
+    for (int i = 0; i < 3; ++i)
+        ecs.Run();
     EXPECT_FALSE(ui.Get<A>().IsShown());
 }
 
@@ -353,7 +367,7 @@ TEST_F(ScreensSystemTest, WhetherAScreenIsStackedIsAskedEveryTime) {
     w.Screen<P>().Plain = false; // P is stacked from now on
     w.ShowNow<A>();
     EXPECT_EQ(w.ShowNow<P>().Shown, L{}); // A refuses it
-    w.Screen<A>().Plain = true;              // A turns plain while shown; hiding it still works
+    w.Screen<A>().Plain = true;           // A turns plain while shown; hiding it still works
     EXPECT_EQ(w.HideNow<A>().Hidden, L{"A"});
     EXPECT_EQ(w.ShowNow<P>().Shown, L{"P"});
 }

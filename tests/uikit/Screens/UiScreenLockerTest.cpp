@@ -18,7 +18,8 @@ TEST(UiScreenLockerTest, ObjectIsActiveWhileAnyLockIsHeld) {
         int counter;
         bool active;
     };
-    const Step steps[] = {{true, 1, true}, {true, 2, true}, {false, 1, true}, {false, 0, false}, {true, 1, true}};
+    const Step steps[] = {
+        {true, 1, true}, {true, 2, true}, {false, 1, true}, {false, 0, false}, {true, 1, true}};
     for (const Step& s : steps) {
         locker.SetLock(s.lock);
         EXPECT_EQ(locker.Counter(), s.counter);

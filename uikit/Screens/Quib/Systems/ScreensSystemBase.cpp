@@ -41,7 +41,8 @@ void ScreensSystemBase::HandleHides() {
         UiScreenBase& screen = Ctx().Get(type);
         if (screen.Hierarchy()) {
             // Whatever stands above it goes first, top first.
-            while (_shownStack.size() >= 2 && _shownStack.back() != type) HideScreen(Top());
+            while (_shownStack.size() >= 2 && _shownStack.back() != type)
+                HideScreen(Top());
         }
         HideScreen(screen);
     }

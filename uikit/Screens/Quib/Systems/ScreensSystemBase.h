@@ -28,7 +28,9 @@ public:
     // Priority of a stacked screen missing from the map; the lowest number wins.
     static constexpr int DefaultPriority = 50;
 
-    void Fields(::Quib::FieldVisitor& f) override { f(_showCmd, _hideCmd, _shownEv, _hiddenEv, _screensService); }
+    void Fields(::Quib::FieldVisitor& f) override {
+        f(_showCmd, _hideCmd, _shownEv, _hiddenEv, _screensService);
+    }
 
     void Run() override;
 
