@@ -52,8 +52,10 @@ public:
             FindIn<T>(c, out, includeInactive);
     }
 
-    // Per-frame components: Start where due, then Update, in hierarchy order.
-    void UpdateComponents();
+    // Per-frame components: Start where due, then Update, in hierarchy order; `deltaTime`
+    // is the frame's scaled delta, readable through DeltaTime() meanwhile.
+    void UpdateComponents(float deltaTime);
+    float DeltaTime() const { return _deltaTime; }
     // Frees what was destroyed (OnDisable, OnDestroy, then the slots).
     void FlushDestroyed();
 
@@ -91,6 +93,7 @@ private:
     std::vector<Component*> _updateList;
     std::vector<ObjectHandle> _stackScratch;
     std::uint64_t _nextSequence = 1;
+    float _deltaTime = 0;
 };
 
 } // namespace Engine
