@@ -1,0 +1,183 @@
+#include "engine/Preferences.h"
+
+#include "engine/LogStream.h"
+#include "engine/Paths.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <unistd.h>
+
+namespace Engine {
+namespace {
+
+// Writes all of `text` to `path` and makes it durable before returning.
+bool WriteDurably(const std::filesystem::path& path, std::string_view text, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = std::strerror(errno);
+            ok = false;
+        } else {
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    if (ok && ::fsync(fd) != 0) {
+        error = std::strerror(errno);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = std::strerror(errno);
+        ok = false;
+    }
+    return ok;
+}
+
+void SyncFolder(const std::filesystem::path& dir) {
+    // Makes the rename itself durable; failure here loses no data, so it is not reported.
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+    Load();
+}
+
+Preferences& Preferences::Default() {
+    static Preferences prefs(Paths::PersistentData() / "prefs.json");
+    return prefs;
+}
+
+void Preferences::Load() {
+    std::error_code ec;
+    if (!std::filesystem::exists(_file, ec)) return;
+    std::ifstream in(_file, std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        LogStream::Write(ELogType::Warning,
+                         "preferences: cannot read " + _file.string() + ", starting empty");
+        return;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        LogStream::Write(ELogType::Warning, "preferences: " + _file.string() + " is corrupt, starting empty");
+        return;
+    }
+    _values = std::move(parsed);
+}
+
+void Preferences::Save() {
+    const std::string text = _values.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+    const std::filesystem::path dir = _file.parent_path();
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+    std::filesystem::path temp = _file;
+    temp += ".tmp";
+    std::string error;
+    bool ok = WriteDurably(temp, text, error);
+    if (ok) {
+        std::filesystem::rename(temp, _file, ec);
+        if (ec) {
+            error = ec.message();
+            ok = false;
+        }
+    }
+    if (!ok) {
+        std::filesystem::remove(temp, ec);
+        if (!_writeFailing)
+            LogStream::Write(ELogType::Warning, "preferences: cannot write " + _file.string() + ": " + error);
+        _writeFailing = true;
+        return;
+    }
+    _writeFailing = false;
+    SyncFolder(dir);
+}
+
+const nlohmann::json* Preferences::Find(std::string_view key) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : &*it;
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+int Preferences::GetInt(std::string_view key, int def) const {
+    const nlohmann::json* v = Find(key);
+    if (v == nullptr || !v->is_number_integer()) return def;
+    // A hand-edited file may hold a number outside int's range.
+    if (v->is_number_unsigned()) {
+        const auto u = v->get<std::uint64_t>();
+        return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u) : def;
+    }
+    const auto i = v->get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return def;
+    return static_cast<int>(i);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    _values[std::string(key)] = value;
+    Save();
+}
+
+float Preferences::GetFloat(std::string_view key, float def) const {
+    const nlohmann::json* v = Find(key);
+    if (v == nullptr || !v->is_number_float()) return def;
+    const double d = v->get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return def;
+    return static_cast<float>(d);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        LogStream::Write(ELogType::Warning, "preferences: refusing non-finite value for " + std::string(key));
+        return;
+    }
+    _values[std::string(key)] = value;
+    Save();
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view def) const {
+    const nlohmann::json* v = Find(key);
+    if (v == nullptr || !v->is_string()) return std::string(def);
+    return v->get<std::string>();
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    // Invalid UTF-8 is stored as it will read back after a restart: with U+FFFD in place.
+    const std::string clean =
+        nlohmann::json(std::string(value)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    _values[std::string(key)] = nlohmann::json::parse(clean);
+    Save();
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    auto it = _values.find(key);
+    if (it == _values.end()) return;
+    _values.erase(it);
+    Save();
+}
+
+void Preferences::DeleteAll() {
+    _values = nlohmann::json::object();
+    Save();
+}
+
+} // namespace Engine
