@@ -83,7 +83,7 @@ public:
             ar.Spend(1, sizeof(T));
             value = std::make_unique<T>();
         }
-        value->serialize(ar);
+        if (value) value->serialize(ar);
     }
 
     template <class Archive, class T>
@@ -107,7 +107,7 @@ public:
             if (present == 0) return;
             value.emplace();
         }
-        Vec(ar, *value);
+        if (value) Vec(ar, *value);
     }
 };
 

@@ -15,6 +15,12 @@ void Wire(Quib::QuibSaver& saver) {
     saver.EvLogError.Subscribe([](std::string_view text) { Quib::QuibLogger::Err(ELogTag::Saves, text); });
 }
 
+// A value read from an old or damaged file may have no name; show its number then.
+std::string BalanceName(EBalanceVer value) {
+    auto name = EnumName(value);
+    return name.empty() ? std::to_string(static_cast<int>(value)) : std::string(name);
+}
+
 } // namespace
 
 std::unique_ptr<Quib::QuibSaver> SavesSetup::BuildSaver() {
@@ -64,8 +70,8 @@ std::unique_ptr<ModelsCtx> SavesSetup::LoadOrCreateModel(bool isSavesOn, Quib::Q
     if (model->Game == nullptr) isNewGame = true;
     model->FixNulls();
     Quib::QuibLogger::Info(ELogTag::Saves, "prev game version: " + prevGameVer + " -> " + model->GameVer);
-    Quib::QuibLogger::Info(ELogTag::Saves, fmt::format("balance version: {} -> {}", EnumName(prevBalanceVer),
-                                                       EnumName(model->BalanceVer)));
+    Quib::QuibLogger::Info(ELogTag::Saves, fmt::format("balance version: {} -> {}", BalanceName(prevBalanceVer),
+                                                       BalanceName(model->BalanceVer)));
     return model;
 }
 
