@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/Configs/ConfigsCtx.h"
+#include "game/Configs/StartupSettings.h"
+#include "game/Configs/StringTables.h"
+
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Game {
+
+class JsonNode;
+
+// Everything authored under data/, loaded and checked.
+struct GameData {
+    std::unique_ptr<ConfigsCtx> Configs;
+    StartupSettings Settings;
+    StringTables Strings;
+    std::vector<std::string> Warnings; // content that works but is probably not what the author meant
+};
+
+// Reads the data folder with nlohmann-json and checks every rule the game relies on.
+// Bad data throws DataError (file, JSON path, what was expected); nothing half-loaded escapes.
+class DataLoader {
+public:
+    static constexpr std::array<std::string_view, 3> Locales{"en", "pt", "ru"};
+    static constexpr std::string_view MainStringTable = "MainStringTable";
+    static constexpr std::string_view TutorStringTable = "TutorStringTable";
+    static constexpr std::array<std::string_view, 5> MainStringKeys{
+        "gameplay_levelText", "end_title_win", "end_title_lose", "end_next", "end_restart"};
+    static constexpr std::array<std::string_view, 6> TutorStringKeys{"step1_1", "step1_3", "step1_4",
+                                                                     "step2_0", "step2_1", "step2_2"};
+
+    explicit DataLoader(std::filesystem::path root);
+    ~DataLoader();
+    DataLoader(const DataLoader&) = delete;
+    DataLoader& operator=(const DataLoader&) = delete;
+
+    GameData Load();
+
+    // $QUIB_DATA_DIR when set, else the data folder of the source tree.
+    static std::filesystem::path DefaultRoot();
+
+private:
+    struct LoadedFile;
+
+    JsonNode Open(const std::string& relative);
+
+    void LoadSprites();
+    void LoadTemplates();
+    void LoadBattle();
+    void LoadSpriteLists();
+    void LoadTowers();
+    void LoadPlayerUnits();
+    void LoadPath();
+    void LoadPlayer();
+    void LoadEffects();
+    void LoadAreas();
+    ConfigArea LoadArea(const JsonNode& idNode);
+    ConfigLoc LoadLoc(const JsonNode& idNode, const ConfigArea& area);
+    const LocLayout* LoadLayout(const JsonNode& idNode);
+    void CheckCrossRules();
+    void WarnOnIntervals();
+    void LoadStrings();
+    void LoadSettings();
+
+    std::filesystem::path _root;
+    std::deque<std::unique_ptr<LoadedFile>> _files;
+    GameData _data;
+    ConfigsCtx* _cfg = nullptr;
+    std::vector<std::string> _areaFiles;
+    std::vector<std::vector<std::string>> _locFiles;
+};
+
+} // namespace Game
