@@ -239,7 +239,8 @@ void Scene::RefreshLive(ObjectHandle root) {
     }
 }
 
-void Scene::UpdateComponents() {
+void Scene::UpdateComponents(float deltaTime) {
+    _deltaTime = deltaTime;
     _updateList.clear();
     std::vector<ObjectHandle>& stack = _stackScratch;
     stack.assign(_roots.rbegin(), _roots.rend());

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Camera/Camera.h"
 #include "engine/Physics/Physics2D.h"
+#include "engine/Render/FontMetrics.h"
 #include "engine/Scene/ObjectHandle.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tween/TweenRunner.h"
@@ -52,8 +53,10 @@ public:
             FindIn<T>(c, out, includeInactive);
     }
 
-    // Per-frame components: Start where due, then Update, in hierarchy order.
-    void UpdateComponents();
+    // Per-frame components: Start where due, then Update, in hierarchy order; `deltaTime`
+    // is the frame's scaled delta, readable through DeltaTime() meanwhile.
+    void UpdateComponents(float deltaTime);
+    float DeltaTime() const { return _deltaTime; }
     // Frees what was destroyed (OnDisable, OnDestroy, then the slots).
     void FlushDestroyed();
 
@@ -61,6 +64,8 @@ public:
     Physics2D& Physics() { return _physics; }
     const Physics2D& Physics() const { return _physics; }
     Camera& MainCamera() { return _camera; }
+    // Text measurement for layouts (works without a renderer).
+    FontMetrics& Fonts() { return _fonts; }
     const Camera& MainCamera() const { return _camera; }
 
     // Scene bookkeeping used by SceneObject and Component; not for game code.
@@ -82,6 +87,7 @@ private:
 
     // Members that components talk to are destroyed after the objects.
     Camera _camera;
+    FontMetrics _fonts;
     Physics2D _physics;
     TweenRunner _tweens;
     std::vector<Slot> _slots;
@@ -91,6 +97,7 @@ private:
     std::vector<Component*> _updateList;
     std::vector<ObjectHandle> _stackScratch;
     std::uint64_t _nextSequence = 1;
+    float _deltaTime = 0;
 };
 
 } // namespace Engine

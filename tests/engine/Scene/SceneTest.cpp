@@ -152,14 +152,14 @@ TEST(SceneTest, LifecycleFollowsActivationAndEnabledFlags) {
     o.SetActive(false);
     auto& rec = o.AddComponent<Recorder>(&log);
     EXPECT_TRUE(log.empty()) << "Awake waits for the first activation";
-    scene.UpdateComponents();
+    scene.UpdateComponents(0);
     EXPECT_TRUE(log.empty());
 
     o.SetActive(true);
-    scene.UpdateComponents();
-    scene.UpdateComponents();
+    scene.UpdateComponents(0);
+    scene.UpdateComponents(0);
     rec.SetEnabled(false);
-    scene.UpdateComponents();
+    scene.UpdateComponents(0);
     rec.SetEnabled(true);
     o.SetActive(false);
     EXPECT_EQ(log, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:Update",
@@ -217,7 +217,7 @@ TEST(SceneTest, ComponentDestroyingDuringUpdateIsSafe) {
     scene.Get(a)->AddComponent<Killer>().victim = b;
     scene.Get(b)->AddComponent<Recorder>(&log);
     log.clear();
-    scene.UpdateComponents();
+    scene.UpdateComponents(0);
     EXPECT_TRUE(log.empty()) << "a destroyed object is not updated in the same pass";
     scene.FlushDestroyed();
     EXPECT_EQ(log, (std::vector<std::string>{"r:OnDisable", "r:OnDestroy"}));
