@@ -203,10 +203,10 @@ TEST(Orderer, BandConflictsRaisePlainErrors) {
         "system OrderingFixture::A should go before OrderingFixture::C (priority: 2), but OrderingFixture::A "
         "specifies priority 1");
     const auto afterAllPrev = CatalogBuilder()
-                                   .Hints<A>(QuibOrderHints().AfterAll())
-                                   .Hints<B>(QuibOrderHints().BeforeAll())
-                                   .Writes<A, X>()
-                                   .Reads<B, X>();
+                                  .Hints<A>(QuibOrderHints().AfterAll())
+                                  .Hints<B>(QuibOrderHints().BeforeAll())
+                                  .Writes<A, X>()
+                                  .Reads<B, X>();
     EXPECT_EQ(
         PlainMessageOf(List<A, B, C>(), afterAllPrev),
         "system OrderingFixture::A should go before OrderingFixture::B (priority: 1), but OrderingFixture::A "

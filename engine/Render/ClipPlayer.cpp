@@ -1,0 +1,62 @@
+#include "engine/Render/ClipPlayer.h"
+
+#include "engine/Render/Painter.h"
+#include "engine/Scene/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Engine {
+
+bool ClipPlayer::IsComplete() const {
+    const AnimationClip* c = _data ? _data->FindClip(_clip) : nullptr;
+    return c && !_loop && _time >= c->duration;
+}
+
+void ClipPlayer::Update() {
+    const AnimationClip* c = _data ? _data->FindClip(_clip) : nullptr;
+    if (!c) return;
+    _time += GetScene().DeltaTime();
+    if (_loop) {
+        if (c->duration > 0) _time = std::fmod(_time, c->duration);
+    } else {
+        _time = std::min(_time, c->duration);
+    }
+}
+
+void ClipPlayer::Draw(RenderContext& ctx) const {
+    if (!_data || _alpha <= 0) return;
+    const AnimationClip* clip = _data->FindClip(_clip);
+    const SkeletonSkin* skin = _data->FindSkin(_skin);
+    const Color tint = (skin ? skin->color : Color::White()).WithAlpha((skin ? skin->color.a : 1) * _alpha);
+    const Color dark = Color{tint.r * 0.45f, tint.g * 0.45f, tint.b * 0.45f, tint.a};
+    const float h = _data->height;
+    const float phase = clip && clip->duration > 0 ? _time / clip->duration : 0;
+
+    // Pose: a leg swing while walking; a fall and a squash while dying.
+    float swing = 0;
+    float fall = 0;
+    float squash = 1;
+    if (clip && clip->pose == EClipPose::Walk)
+        swing = std::sin(phase * 2 * std::numbers::pi_v<float>) * 0.35f;
+    if (clip && clip->pose == EClipPose::Die) {
+        const float t = std::clamp(phase, 0.0f, 1.0f);
+        fall = clip->fallAngle * t;
+        squash = 1 - 0.4f * t;
+    }
+    const Affine2 model = Object().LocalToWorld() * Affine2::Trs({0, -h * 0.5f}, fall, {1, squash}) *
+                          Affine2::Trs({0, h * 0.5f}, 0, {1, 1});
+    Painter& p = ctx.painter;
+    const float legW = h * 0.12f;
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec2 hip{side * h * 0.12f, -h * 0.15f};
+        const Vec2 foot = hip + Vec2{side * swing * h * 0.5f, -h * 0.35f};
+        p.Segment(model, hip, foot, legW, dark, dark);
+    }
+    p.Circle(model, {0, 0}, h * 0.25f, tint, 20);
+    p.Circle(model, {0, h * 0.33f}, h * 0.14f, tint, 16);
+    p.Circle(model, {h * 0.06f, h * 0.36f}, h * 0.035f, dark, 8); // an eye: shows which way it faces
+}
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/Render/Renderer2D.h"
+#include "engine/Render/SkeletonData.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+// Plays named clips of a SkeletonData on a simple drawn figure, tinted by the skin, with
+// an overall alpha (a tween target). Names not found in the asset leave the figure idle
+// (no clip) or untinted (no skin) rather than failing.
+class ClipPlayer : public ComponentOf<ClipPlayer, Renderer2D> {
+public:
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data) { _data = std::move(data); }
+    const std::shared_ptr<const SkeletonData>& Data() const { return _data; }
+    void SetSkin(std::string skin) { _skin = std::move(skin); }
+    const std::string& Skin() const { return _skin; }
+    void SetAnimation(std::string clip, bool loop) { _clip = std::move(clip), _loop = loop; }
+    const std::string& ClipName() const { return _clip; }
+    bool Loop() const { return _loop; }
+    // Restarts the current clip from its first frame.
+    void Initialize() { _time = 0; }
+    float ClipTime() const { return _time; }
+    // A one-shot clip that reached its end (false while looping or without a clip).
+    bool IsComplete() const;
+
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float a) { _alpha = a; }
+
+    void Draw(RenderContext& ctx) const override;
+
+protected:
+    void Update() override;
+
+private:
+    std::shared_ptr<const SkeletonData> _data;
+    std::string _skin;
+    std::string _clip;
+    bool _loop = true;
+    float _time = 0;
+    float _alpha = 1;
+};
+
+} // namespace Engine

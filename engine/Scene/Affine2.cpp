@@ -1,0 +1,23 @@
+#include "engine/Scene/Affine2.h"
+
+#include <numbers>
+
+namespace Engine {
+
+Affine2 Affine2::Trs(Vec2 t, float degrees, Vec2 s) {
+    const float r = degrees * (std::numbers::pi_v<float> / 180.0f);
+    const float cs = std::cos(r);
+    const float sn = std::sin(r);
+    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+}
+
+bool Affine2::TryInvertPoint(Vec2 p, Vec2& out) const {
+    const float det = Determinant();
+    if (std::fabs(det) < 1e-12f) return false;
+    const float x = p.x - tx;
+    const float y = p.y - ty;
+    out = {(d * x - c * y) / det, (-b * x + a * y) / det};
+    return true;
+}
+
+} // namespace Engine

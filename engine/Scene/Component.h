@@ -1,0 +1,68 @@
+#pragma once
+#include "engine/Scene/ObjectHandle.h"
+#include "engine/Scene/ObjectRemap.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Engine {
+
+class Scene;
+class SceneObject;
+
+// A behaviour or a piece of data on a scene object. Lifecycle, as the scene drives it:
+// Awake once when its object is first active in the hierarchy (at creation or copy, or on
+// first activation), OnEnable/OnDisable as it becomes live or not (object active and
+// component enabled), Start once before its first Update, Update once per frame while
+// live, OnDestroy when the object is freed at frame end.
+class Component {
+public:
+    Component() = default;
+    Component(const Component& other) : _enabled(other._enabled) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Object active in the hierarchy, component enabled, object not destroyed.
+    bool IsLive() const;
+
+    SceneObject& Object() const { return *_object; }
+    Scene& GetScene() const;
+    ObjectHandle Handle() const;
+    // Creation order across the scene; queries use it to break ties the same way every run.
+    std::uint64_t Sequence() const { return _sequence; }
+
+    // A copy for a template copy; the scene attaches it and calls Remap.
+    virtual std::unique_ptr<Component> Clone() const = 0;
+
+protected:
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Update() {}
+    virtual void OnDestroy() {}
+    // Points handles into a copied subtree at the copies.
+    virtual void Remap(const ObjectRemap&) {}
+
+private:
+    friend class Scene;
+    SceneObject* _object = nullptr;
+    std::uint64_t _sequence = 0;
+    bool _enabled = true;
+    bool _live = false;
+    bool _awoken = false;
+    bool _started = false;
+};
+
+// Gives a component its copy by copy construction: `class Foo : public ComponentOf<Foo>`.
+template <class Derived, class Base = Component> class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+} // namespace Engine

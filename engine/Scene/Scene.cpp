@@ -1,0 +1,269 @@
+#include "engine/Scene/Scene.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Scene::Scene() : _physics(*this) {}
+
+Scene::~Scene() {
+    // Destroy everything that is left, so OnDestroy hooks run while the scene still stands.
+    const std::vector<ObjectHandle> roots = _roots;
+    for (ObjectHandle r : roots)
+        Destroy(r);
+    FlushDestroyed();
+}
+
+SceneObject& Scene::NewObject(std::string name, ObjectHandle parent) {
+    std::uint32_t index;
+    if (!_free.empty()) {
+        index = _free.back();
+        _free.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(_slots.size());
+        _slots.emplace_back();
+    }
+    Slot& slot = _slots[index];
+    const ObjectHandle h{index, slot.generation};
+    slot.object = std::make_unique<SceneObject>(SceneObject::Key{}, *this, h, std::move(name));
+    SceneObject& o = *slot.object;
+    SceneObject* p = Get(parent);
+    if (p) {
+        o._parent = parent;
+        p->_children.push_back(h);
+    } else {
+        _roots.push_back(h);
+    }
+    return o;
+}
+
+ObjectHandle Scene::Create(std::string name, ObjectHandle parent) {
+    return NewObject(std::move(name), parent).Handle();
+}
+
+ObjectHandle Scene::CreateTemplate(std::string name) {
+    SceneObject& o = NewObject(std::move(name), {});
+    o._template = true;
+    return o.Handle();
+}
+
+SceneObject* Scene::GetAny(ObjectHandle h) const {
+    if (!h.IsSet() || h.index >= _slots.size()) return nullptr;
+    const Slot& s = _slots[h.index];
+    return s.generation == h.generation ? s.object.get() : nullptr;
+}
+
+SceneObject* Scene::Get(ObjectHandle h) const {
+    SceneObject* o = GetAny(h);
+    return o && o->_alive ? o : nullptr;
+}
+
+void Scene::CollectSubtree(ObjectHandle root, std::vector<ObjectHandle>& out) const {
+    const SceneObject* o = GetAny(root);
+    if (!o) return;
+    out.push_back(root);
+    for (ObjectHandle c : o->_children)
+        CollectSubtree(c, out);
+}
+
+ObjectHandle Scene::Instantiate(ObjectHandle original, ObjectHandle parent) {
+    const SceneObject* src = Get(original);
+    if (!src) return {};
+    const Vec3 lp = src->LocalPosition();
+    const float lr = src->LocalRotation();
+    const ObjectHandle copy = Instantiate(original, parent, {}, 0);
+    if (SceneObject* o = Get(copy)) {
+        o->_localPosition = lp;
+        o->_localRotation = lr;
+    }
+    return copy;
+}
+
+ObjectHandle Scene::Instantiate(ObjectHandle original, ObjectHandle parent, Vec3 position, float rotation) {
+    if (!Get(original)) return {};
+    std::vector<ObjectHandle> sources;
+    CollectSubtree(original, sources);
+    std::vector<std::pair<ObjectHandle, ObjectHandle>> pairs;
+    pairs.reserve(sources.size());
+    // Objects first, so every component's remap sees the whole copy.
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const SceneObject& src = *GetAny(sources[i]);
+        const ObjectHandle copyParent = i == 0 ? ObjectHandle{} : [&] {
+            for (const auto& [from, to] : pairs)
+                if (from == src._parent) return to;
+            return ObjectHandle{};
+        }();
+        SceneObject& dst = NewObject(src._name, copyParent);
+        // The root is not linked under its parent until it is complete.
+        if (i == 0) _roots.pop_back();
+        dst._activeSelf = src._activeSelf;
+        dst._layer = src._layer;
+        dst._localPosition = src._localPosition;
+        dst._localRotation = src._localRotation;
+        dst._localScale = src._localScale;
+        pairs.emplace_back(sources[i], dst.Handle());
+    }
+    std::vector<Component*> made;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        SceneObject& src = *GetAny(sources[i]);
+        SceneObject& dst = *GetAny(pairs[i].second);
+        for (const auto& c : src._components) {
+            std::unique_ptr<Component> clone = c->Clone();
+            clone->_object = &dst;
+            clone->_sequence = _nextSequence++;
+            clone->_enabled = c->_enabled;
+            made.push_back(clone.get());
+            dst._components.push_back(std::move(clone));
+        }
+    }
+    const ObjectRemap remap(pairs);
+    for (Component* c : made)
+        c->Remap(remap);
+
+    SceneObject& root = *GetAny(pairs.front().second);
+    if (SceneObject* p = Get(parent)) {
+        root._parent = parent;
+        p->_children.push_back(root.Handle());
+    } else {
+        _roots.push_back(root.Handle());
+    }
+    root.SetPosition(position);
+    root.SetRotation(rotation);
+    RefreshLive(root.Handle());
+    return root.Handle();
+}
+
+void Scene::Unlink(SceneObject& o) {
+    if (SceneObject* p = GetAny(o._parent)) {
+        auto& ch = p->_children;
+        ch.erase(std::remove(ch.begin(), ch.end(), o.Handle()), ch.end());
+    } else {
+        _roots.erase(std::remove(_roots.begin(), _roots.end(), o.Handle()), _roots.end());
+    }
+    o._parent = {};
+}
+
+void Scene::Destroy(ObjectHandle h) {
+    SceneObject* o = Get(h);
+    if (!o) return;
+    std::vector<ObjectHandle> subtree;
+    CollectSubtree(h, subtree);
+    for (ObjectHandle s : subtree)
+        GetAny(s)->_alive = false;
+    Unlink(*o);
+    _pendingFree.push_back(h);
+}
+
+void Scene::FlushDestroyed() {
+    std::vector<ObjectHandle> subtree;
+    // OnDestroy hooks may destroy more; keep going until nothing is pending.
+    while (!_pendingFree.empty()) {
+        const ObjectHandle root = _pendingFree.front();
+        _pendingFree.erase(_pendingFree.begin());
+        subtree.clear();
+        CollectSubtree(root, subtree);
+        for (ObjectHandle s : subtree) {
+            SceneObject* o = GetAny(s);
+            for (std::size_t i = 0; i < o->_components.size(); ++i) {
+                Component& c = *o->_components[i];
+                if (c._live) SetLive(c, false);
+                if (c._awoken) c.OnDestroy();
+            }
+        }
+        for (ObjectHandle s : subtree) {
+            Slot& slot = _slots[s.index];
+            slot.object.reset();
+            ++slot.generation;
+            if (slot.generation == 0) ++slot.generation;
+            _free.push_back(s.index);
+        }
+    }
+}
+
+void Scene::Reparent(SceneObject& child, ObjectHandle parent, bool worldPositionStays) {
+    SceneObject* p = Get(parent);
+    // An object can't go under itself or its own descendants.
+    for (SceneObject* a = p; a; a = Get(a->_parent))
+        if (a == &child) return;
+    const Vec3 pos = child.Position();
+    const float rot = child.Rotation();
+    Unlink(child);
+    if (p) {
+        child._parent = parent;
+        p->_children.push_back(child.Handle());
+    } else {
+        _roots.push_back(child.Handle());
+    }
+    if (worldPositionStays) {
+        child.SetPosition(pos);
+        child.SetRotation(rot);
+    }
+    RefreshLive(child.Handle());
+}
+
+void Scene::OnAttached(SceneObject& o, Component& c) {
+    c._object = &o;
+    c._sequence = _nextSequence++;
+    RefreshLive(c);
+}
+
+void Scene::SetLive(Component& c, bool live) {
+    c._live = live;
+    if (live)
+        c.OnEnable();
+    else
+        c.OnDisable();
+}
+
+void Scene::RefreshLive(Component& c) {
+    SceneObject& o = *c._object;
+    const bool active = o._alive && o.ActiveInHierarchy();
+    if (active && !c._awoken) {
+        c._awoken = true;
+        c.Awake();
+    }
+    const bool live = active && c._enabled && o._alive;
+    if (live != c._live) SetLive(c, live);
+}
+
+void Scene::RefreshLive(ObjectHandle root) {
+    std::vector<ObjectHandle> subtree;
+    CollectSubtree(root, subtree);
+    for (ObjectHandle s : subtree) {
+        // Hooks may change the hierarchy; look every object and component up afresh.
+        for (std::size_t i = 0;; ++i) {
+            SceneObject* o = Get(s);
+            if (!o || i >= o->_components.size()) break;
+            RefreshLive(*o->_components[i]);
+        }
+    }
+}
+
+void Scene::UpdateComponents(float deltaTime) {
+    _deltaTime = deltaTime;
+    _updateList.clear();
+    std::vector<ObjectHandle>& stack = _stackScratch;
+    stack.assign(_roots.rbegin(), _roots.rend());
+    while (!stack.empty()) {
+        const ObjectHandle h = stack.back();
+        stack.pop_back();
+        const SceneObject* o = Get(h);
+        if (!o || o->_template || !o->_activeSelf) continue;
+        for (const auto& c : o->_components)
+            if (c->_live) _updateList.push_back(c.get());
+        for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it)
+            stack.push_back(*it);
+    }
+    for (std::size_t i = 0; i < _updateList.size(); ++i) {
+        Component& c = *_updateList[i];
+        if (!c.IsLive()) continue;
+        if (!c._started) {
+            c._started = true;
+            c.Start();
+            if (!c.IsLive()) continue;
+        }
+        c.Update();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,99 @@
+#pragma once
+#include "engine/Camera/Camera.h"
+#include "engine/Physics/Physics2D.h"
+#include "engine/Scene/ObjectHandle.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Tween/TweenRunner.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// The scene graph with what works on it: the tweens, the 2D physics queries and the main
+// camera. Objects are addressed by generational handles; Destroy marks a subtree dead at
+// once (it stops existing for lookups, queries, updates and drawing) and FlushDestroyed
+// frees it at frame end.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    ObjectHandle Create(std::string name, ObjectHandle parent = {});
+    // A template root: its subtree stays out of the world; Instantiate copies it.
+    ObjectHandle CreateTemplate(std::string name);
+    // Copies the subtree of `original` (components in their current state) under `parent`
+    // (or at the root) with the copy's world position and rotation given.
+    ObjectHandle Instantiate(ObjectHandle original, ObjectHandle parent, Vec3 position, float rotation = 0);
+    ObjectHandle Instantiate(ObjectHandle original, ObjectHandle parent);
+    // Idempotent; a dead or unknown handle is ignored.
+    void Destroy(ObjectHandle h);
+
+    bool Exists(ObjectHandle h) const { return Get(h) != nullptr; }
+    SceneObject* Get(ObjectHandle h) const;
+    std::span<const ObjectHandle> Roots() const { return _roots; }
+
+    // Every component of type T on live non-template objects in hierarchy order
+    // (roots in creation order, depth first), inactive objects included when asked.
+    template <class T> void FindAll(std::vector<T*>& out, bool includeInactive) const {
+        for (ObjectHandle r : _roots)
+            FindIn<T>(r, out, includeInactive);
+    }
+    template <class T> void FindIn(ObjectHandle root, std::vector<T*>& out, bool includeInactive) const {
+        const SceneObject* o = Get(root);
+        if (!o || o->_template || (!includeInactive && !o->ActiveInHierarchy())) return;
+        o->GetComponents<T>(out);
+        for (ObjectHandle c : o->_children)
+            FindIn<T>(c, out, includeInactive);
+    }
+
+    // Per-frame components: Start where due, then Update, in hierarchy order; `deltaTime`
+    // is the frame's scaled delta, readable through DeltaTime() meanwhile.
+    void UpdateComponents(float deltaTime);
+    float DeltaTime() const { return _deltaTime; }
+    // Frees what was destroyed (OnDisable, OnDestroy, then the slots).
+    void FlushDestroyed();
+
+    TweenRunner& Tweens() { return _tweens; }
+    Physics2D& Physics() { return _physics; }
+    const Physics2D& Physics() const { return _physics; }
+    Camera& MainCamera() { return _camera; }
+    const Camera& MainCamera() const { return _camera; }
+
+    // Scene bookkeeping used by SceneObject and Component; not for game code.
+    void OnAttached(SceneObject& o, Component& c);
+    void Reparent(SceneObject& child, ObjectHandle parent, bool worldPositionStays);
+    void RefreshLive(ObjectHandle root);
+    void RefreshLive(Component& c);
+
+private:
+    struct Slot {
+        std::uint32_t generation = 1;
+        std::unique_ptr<SceneObject> object;
+    };
+    SceneObject& NewObject(std::string name, ObjectHandle parent);
+    SceneObject* GetAny(ObjectHandle h) const;
+    void CollectSubtree(ObjectHandle root, std::vector<ObjectHandle>& out) const;
+    void Unlink(SceneObject& o);
+    void SetLive(Component& c, bool live);
+
+    // Members that components talk to are destroyed after the objects.
+    Camera _camera;
+    Physics2D _physics;
+    TweenRunner _tweens;
+    std::vector<Slot> _slots;
+    std::vector<std::uint32_t> _free;
+    std::vector<ObjectHandle> _roots;
+    std::vector<ObjectHandle> _pendingFree;
+    std::vector<Component*> _updateList;
+    std::vector<ObjectHandle> _stackScratch;
+    std::uint64_t _nextSequence = 1;
+    float _deltaTime = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,79 @@
+#include "engine/Scene/SceneObject.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Engine {
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const SceneObject* o = this; o; o = _scene->Get(o->_parent)) {
+        if (!o->_activeSelf || o->_template || !o->_alive) return false;
+    }
+    return true;
+}
+
+bool SceneObject::IsTemplate() const {
+    for (const SceneObject* o = this; o; o = _scene->Get(o->_parent))
+        if (o->_template) return true;
+    return false;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    _scene->RefreshLive(_handle);
+}
+
+void SceneObject::SetParent(ObjectHandle parent, bool worldPositionStays) {
+    _scene->Reparent(*this, parent, worldPositionStays);
+}
+
+Affine2 SceneObject::LocalToWorld() const {
+    const Affine2 local = Affine2::Trs(_localPosition.XY(), _localRotation, {_localScale.x, _localScale.y});
+    const SceneObject* p = _scene->Get(_parent);
+    return p ? p->LocalToWorld() * local : local;
+}
+
+Vec3 SceneObject::Position() const {
+    const SceneObject* p = _scene->Get(_parent);
+    if (!p) return _localPosition;
+    const Vec2 xy = p->LocalToWorld().Apply(_localPosition.XY());
+    return {xy, p->Position().z + _localPosition.z};
+}
+
+void SceneObject::SetPosition(Vec3 world) {
+    const SceneObject* p = _scene->Get(_parent);
+    if (!p) {
+        _localPosition = world;
+        return;
+    }
+    Vec2 local;
+    // A parent with a zero x or y scale has no inverse; keep the offset from it then.
+    if (!p->LocalToWorld().TryInvertPoint(world.XY(), local)) local = world.XY() - p->Position().XY();
+    _localPosition = {local, world.z - p->Position().z};
+}
+
+float SceneObject::Rotation() const {
+    const SceneObject* p = _scene->Get(_parent);
+    return p ? p->Rotation() + _localRotation : _localRotation;
+}
+
+void SceneObject::SetRotation(float degrees) {
+    const SceneObject* p = _scene->Get(_parent);
+    _localRotation = p ? degrees - p->Rotation() : degrees;
+}
+
+Vec2 SceneObject::LossyScale() const {
+    const SceneObject* p = _scene->Get(_parent);
+    const Vec2 own{_localScale.x, _localScale.y};
+    if (!p) return own;
+    const Vec2 ps = p->LossyScale();
+    return {ps.x * own.x, ps.y * own.y};
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> c) {
+    Component& ref = *c;
+    _components.push_back(std::move(c));
+    _scene->OnAttached(*this, ref);
+}
+
+} // namespace Engine

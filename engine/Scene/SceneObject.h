@@ -1,0 +1,108 @@
+#pragma once
+#include "engine/Scene/Affine2.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/ObjectHandle.h"
+#include "engine/Scene/Vec3.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class Scene;
+
+// A node of the scene: name, own active flag, physics layer, transform (position, rotation
+// about z in degrees, per-axis scale) relative to its parent, ordered children, components.
+// Made and freed only by its Scene; reach it through an ObjectHandle.
+class SceneObject {
+    struct Key {
+        explicit Key() = default;
+    };
+    friend class Scene;
+
+public:
+    SceneObject(Key, Scene& scene, ObjectHandle handle, std::string name)
+        : _scene(&scene), _handle(handle), _name(std::move(name)) {}
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    Scene& GetScene() const { return *_scene; }
+    ObjectHandle Handle() const { return _handle; }
+    // False from the moment Destroy is called on it or an ancestor.
+    bool IsAlive() const { return _alive; }
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+    // Part of a template: never updated, drawn or queried; copies are ordinary objects.
+    bool IsTemplate() const;
+
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
+    ObjectHandle Parent() const { return _parent; }
+    std::span<const ObjectHandle> Children() const { return _children; }
+    void SetParent(ObjectHandle parent, bool worldPositionStays = true);
+
+    Vec3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    float LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    Vec3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vec3 s) { _localScale = s; }
+
+    // World position; z adds up along the parents.
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    float Rotation() const;
+    void SetRotation(float degrees);
+    // Product of the scales along the parents (x and y).
+    Vec2 LossyScale() const;
+    Affine2 LocalToWorld() const;
+    Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
+
+    template <class T, class... Args> T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    template <class T> T* GetComponent() const {
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T> void GetComponents(std::vector<T*>& out) const {
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    std::span<const std::unique_ptr<Component>> Components() const { return _components; }
+
+private:
+    void Attach(std::unique_ptr<Component> c);
+
+    Scene* _scene;
+    ObjectHandle _handle;
+    std::string _name;
+    bool _activeSelf = true;
+    bool _alive = true;
+    bool _template = false;
+    int _layer = 0;
+    ObjectHandle _parent;
+    std::vector<ObjectHandle> _children;
+    Vec3 _localPosition;
+    float _localRotation = 0;
+    Vec3 _localScale{1, 1, 1};
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/Ecs/IQuibCompGet.h"
+
+namespace Quib {
+
+// Full access to the components of one type (also adds), as a system field; unbound until injected.
+template <class T> class IQuibCompFull : public IQuibCompGet<T> {
+public:
+    using typename IQuibCompGet<T>::Pool;
+
+    IQuibCompFull() = default;
+    explicit IQuibCompFull(Pool& pool) : IQuibCompGet<T>(pool) {}
+
+    T& Add(QuibEnt ent) const { return this->P().Add(ent); }
+    T& Add(const std::optional<QuibEnt>& ent) const { return this->P().Add(ent); }
+    T& AddOrGet(QuibEnt ent) const { return this->P().AddOrGet(ent); }
+    T& AddOrGet(const std::optional<QuibEnt>& ent) const { return this->P().AddOrGet(ent); }
+
+    friend bool operator==(const IQuibCompFull&, const IQuibCompFull&) = default;
+};
+
+template <class T> using CompFull = IQuibCompFull<T>;
+
+} // namespace Quib

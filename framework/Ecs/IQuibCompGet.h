@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/Ecs/QuibCompPool.h"
+
+namespace Quib {
+
+// Read and remove access to the components of one type, as a system field; unbound until injected.
+template <class T> class IQuibCompGet {
+public:
+    static_assert(IsCompEntry<T>, "IQuibCompGet needs a component type (derived from Quib::Comp)");
+    using Entry = T;
+    using Pool = QuibCompPool<T>;
+
+    IQuibCompGet() = default;
+    explicit IQuibCompGet(Pool& pool) : _pool(&pool) {}
+    void Bind(Pool& pool) { _pool = &pool; }
+    bool IsBound() const { return _pool != nullptr; }
+
+    bool Has(QuibEnt ent) const { return P().Has(ent); }
+    bool Has(const std::optional<QuibEnt>& ent) const { return P().Has(ent); }
+    T& Get(QuibEnt ent) const { return P().Get(ent); }
+    T& Get(const std::optional<QuibEnt>& ent) const { return P().Get(ent); }
+    void Remove(QuibEnt ent) const { P().Remove(ent); }
+    void Remove(const std::optional<QuibEnt>& ent) const { P().Remove(ent); }
+    bool TryRemove(QuibEnt ent) const { return P().TryRemove(ent); }
+    bool TryRemove(const std::optional<QuibEnt>& ent) const { return P().TryRemove(ent); }
+
+    friend bool operator==(const IQuibCompGet&, const IQuibCompGet&) = default;
+
+protected:
+    Pool& P() const {
+        if (!_pool) [[unlikely]]
+            IQuibCompPoolInternal::ThrowNotInjected("IQuibCompGet", typeid(T));
+        return *_pool;
+    }
+
+private:
+    Pool* _pool = nullptr;
+};
+
+template <class T> using CompGet = IQuibCompGet<T>;
+
+} // namespace Quib

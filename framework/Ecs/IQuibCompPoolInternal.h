@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/Ecs/QuibEnt.h"
+#include "framework/Ecs/QuibEntities.h"
+
+#include <typeindex>
+#include <vector>
+
+namespace Quib {
+
+class QuibFilterCore;
+
+// What the world and the filter cores need of any component pool. Each pool also keeps the filter cores
+// that include or exclude its type, so an add or remove notifies exactly those (the world's per-type
+// indexes, kept where they are used).
+class IQuibCompPoolInternal {
+public:
+    IQuibCompPoolInternal(const QuibEntities& entities, std::type_index type)
+        : _entities(&entities), _type(type) {}
+    virtual ~IQuibCompPoolInternal() = default;
+    IQuibCompPoolInternal(const IQuibCompPoolInternal&) = delete;
+    IQuibCompPoolInternal& operator=(const IQuibCompPoolInternal&) = delete;
+
+    virtual bool HasComp(QuibEnt ent) const = 0;
+    virtual void RemoveWithoutCb(QuibEnt ent) = 0;
+    virtual void Clear() = 0;
+
+    std::type_index Type() const { return _type; }
+    void AddIncCore(QuibFilterCore& core) { _incCores.push_back(&core); }
+    void AddExcCore(QuibFilterCore& core) { _excCores.push_back(&core); }
+
+protected:
+    // The world's callbacks: after an add, cores including the type may now match, cores excluding it no
+    // longer match; after a remove the reverse.
+    void OnAdded(QuibEnt ent) const;
+    void OnRemoved(QuibEnt ent) const;
+
+    [[noreturn]] void ThrowAlreadyHas(QuibEnt ent) const;
+    [[noreturn]] void ThrowNotAlive(QuibEnt ent) const;
+    [[noreturn]] void ThrowDoesNotHave(QuibEnt ent) const;
+    [[noreturn]] static void ThrowEntNull();
+    [[noreturn]] static void ThrowNotInjected(const char* handleKind, std::type_index type);
+
+    const QuibEntities* _entities;
+
+private:
+    std::type_index _type;
+    std::vector<QuibFilterCore*> _incCores;
+    std::vector<QuibFilterCore*> _excCores;
+
+    template <class> friend class IQuibCompGet;
+};
+
+} // namespace Quib

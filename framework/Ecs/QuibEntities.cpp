@@ -1,0 +1,50 @@
+#include "framework/Ecs/QuibEntities.h"
+
+#include "framework/Common/QuibArrayHelper.h"
+
+#include <algorithm>
+
+namespace Quib {
+
+QuibEntities::QuibEntities(std::int32_t baseCapacity)
+    : _set(baseCapacity, 0), _aliveIds(static_cast<std::size_t>(baseCapacity)),
+      _idToAliveIdx(static_cast<std::size_t>(baseCapacity)),
+      _idToAliveGen(static_cast<std::size_t>(baseCapacity)) {}
+
+QuibEnt QuibEntities::Create() {
+    QuibArrayHelper::ResizeOnDemand(_aliveIds, _aliveCount);
+    const std::int32_t id = _set.Add();
+    const auto idx = static_cast<std::size_t>(id);
+    _aliveIds[static_cast<std::size_t>(_aliveCount)] = id;
+    QuibArrayHelper::ResizeOnDemand(_idToAliveIdx, id);
+    _idToAliveIdx[idx] = _aliveCount++;
+    QuibArrayHelper::ResizeOnDemand(_idToAliveGen, id);
+    const std::int32_t gen = ++_idToAliveGen[idx];
+    QuibEnt& slot = _set.Get(id);
+    slot = QuibEnt{id, gen};
+    return slot;
+}
+
+void QuibEntities::Destroy(QuibEnt ent) {
+    const auto idx = static_cast<std::size_t>(ent.Id);
+    const std::int32_t pos = _idToAliveIdx[idx];
+    const std::int32_t last = --_aliveCount;
+    if (pos != last) {
+        const std::int32_t moved = _aliveIds[static_cast<std::size_t>(last)];
+        _aliveIds[static_cast<std::size_t>(pos)] = moved;
+        _idToAliveIdx[static_cast<std::size_t>(moved)] = pos;
+    }
+    _idToAliveIdx[idx] = -1;
+    ++_idToAliveGen[idx];
+    _set.Remove(ent.Id);
+}
+
+void QuibEntities::Clear() {
+    for (std::int32_t i = 0; i < _aliveCount; ++i)
+        ++_idToAliveGen[static_cast<std::size_t>(_aliveIds[static_cast<std::size_t>(i)])];
+    _aliveCount = 0;
+    std::fill(_idToAliveIdx.begin(), _idToAliveIdx.end(), -1);
+    _set.Clear();
+}
+
+} // namespace Quib

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/Common/QuibSet.h"
+#include "framework/Ecs/QuibEnt.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Quib {
+
+// The entity store of a world: ids reused last-released-first, a generation per id that moves on at every
+// create and destroy (alive ids have odd generations), and a dense list of alive ids.
+class QuibEntities {
+public:
+    explicit QuibEntities(std::int32_t baseCapacity);
+    QuibEntities(const QuibEntities&) = delete;
+    QuibEntities& operator=(const QuibEntities&) = delete;
+
+    QuibEnt Create();
+
+    bool IsAlive(QuibEnt ent) const {
+        if (ent.Gen == 0) return false;
+        if (static_cast<std::uint32_t>(ent.Id) >= static_cast<std::uint32_t>(_idToAliveGen.size()))
+            return false;
+        return _idToAliveGen[static_cast<std::size_t>(ent.Id)] == ent.Gen;
+    }
+
+    // The entity must be alive (the world checks).
+    void Destroy(QuibEnt ent);
+
+    // Every live id's generation moves on, so handles taken before read as dead; ids restart from 0.
+    void Clear();
+
+    std::int32_t AliveCount() const { return _aliveCount; }
+    std::span<const std::int32_t> AliveIds() const {
+        return {_aliveIds.data(), static_cast<std::size_t>(_aliveCount)};
+    }
+    // The current handle of an alive id.
+    QuibEnt HandleOf(std::int32_t id) const {
+        return QuibEnt{id, _idToAliveGen[static_cast<std::size_t>(id)]};
+    }
+
+private:
+    QuibSet<QuibEnt> _set;
+    std::vector<std::int32_t> _aliveIds;
+    std::int32_t _aliveCount = 0;
+    std::vector<std::int32_t> _idToAliveIdx;
+    std::vector<std::int32_t> _idToAliveGen;
+};
+
+} // namespace Quib

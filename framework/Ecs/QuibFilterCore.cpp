@@ -1,0 +1,112 @@
+#include "framework/Ecs/QuibFilterCore.h"
+
+#include "framework/Common/Error.h"
+#include "framework/Common/QuibArrayHelper.h"
+
+#include <algorithm>
+
+namespace Quib {
+
+QuibFilterCore::QuibFilterCore(const QuibEntities& entities,
+                               std::vector<IQuibCompPoolInternal*> incCompsPools,
+                               std::vector<IQuibCompPoolInternal*> excCompsPools)
+    : _incCompsPools(std::move(incCompsPools)), _excCompsPools(std::move(excCompsPools)) {
+    for (std::int32_t id : entities.AliveIds()) {
+        const QuibEnt ent = entities.HandleOf(id);
+        if (IsSuitable(ent)) AddEntity(ent);
+    }
+}
+
+void QuibFilterCore::OnIncCompAddedOrExcRemoved(QuibEnt ent) {
+    if (_goingIteratorsCount > 0) {
+        AddDelayedOp(true, ent);
+        return;
+    }
+    const bool member = static_cast<std::size_t>(ent.Id) < _entityIdToIdx.size() &&
+                        _entityIdToIdx[static_cast<std::size_t>(ent.Id)] != -1;
+    if (!member && IsSuitable(ent)) AddEntity(ent);
+}
+
+void QuibFilterCore::OnIncCompRemovedOrExcAdded(QuibEnt ent) {
+    if (_goingIteratorsCount > 0) {
+        AddDelayedOp(false, ent);
+        return;
+    }
+    TryRemoveEntity(ent);
+}
+
+void QuibFilterCore::EndIteration() {
+    if (_goingIteratorsCount > 0) --_goingIteratorsCount;
+    if (_goingIteratorsCount == 0 && _delayedOpsCount > 0) ApplyDelayedOps();
+}
+
+QuibEnt QuibFilterCore::GetAny() const {
+    if (_entitiesCount == 0) throw Error("filter is empty");
+    return _entities[0];
+}
+
+bool QuibFilterCore::TryGetAny(QuibEnt& ent) const {
+    if (_entitiesCount == 0) {
+        ent = QuibEnt{};
+        return false;
+    }
+    ent = _entities[0];
+    return true;
+}
+
+void QuibFilterCore::Clear() {
+    _entitiesCount = 0;
+    _delayedOpsCount = 0;
+    std::fill(_entityIdToIdx.begin(), _entityIdToIdx.end(), -1);
+}
+
+bool QuibFilterCore::IsSuitable(QuibEnt ent) const {
+    for (const IQuibCompPoolInternal* pool : _incCompsPools)
+        if (!pool->HasComp(ent)) return false;
+    for (const IQuibCompPoolInternal* pool : _excCompsPools)
+        if (pool->HasComp(ent)) return false;
+    return true;
+}
+
+void QuibFilterCore::AddEntity(QuibEnt ent) {
+    QuibArrayHelper::ResizeOnDemand(_entities, _entitiesCount);
+    QuibArrayHelper::ResizeOnDemand(_entityIdToIdx, ent.Id, -1);
+    _entities[static_cast<std::size_t>(_entitiesCount)] = ent;
+    _entityIdToIdx[static_cast<std::size_t>(ent.Id)] = _entitiesCount++;
+}
+
+void QuibFilterCore::TryRemoveEntity(QuibEnt ent) {
+    if (static_cast<std::uint32_t>(ent.Id) >= static_cast<std::uint32_t>(_entityIdToIdx.size())) return;
+    const auto id = static_cast<std::size_t>(ent.Id);
+    const std::int32_t idx = _entityIdToIdx[id];
+    if (idx == -1) return;
+    _entityIdToIdx[id] = -1;
+    const std::int32_t last = --_entitiesCount;
+    if (idx != last) {
+        const QuibEnt moved = _entities[static_cast<std::size_t>(last)];
+        _entities[static_cast<std::size_t>(idx)] = moved;
+        _entityIdToIdx[static_cast<std::size_t>(moved.Id)] = idx;
+    }
+}
+
+void QuibFilterCore::AddDelayedOp(bool isTryAdd, QuibEnt ent) {
+    QuibArrayHelper::ResizeOnDemand(_delayedOps, _delayedOpsCount);
+    _delayedOps[static_cast<std::size_t>(_delayedOpsCount++)] = DelayedOp{isTryAdd, ent};
+}
+
+void QuibFilterCore::ApplyDelayedOps() {
+    for (std::int32_t i = 0; i < _delayedOpsCount; ++i) {
+        const DelayedOp op = _delayedOps[static_cast<std::size_t>(i)];
+        if (op.IsTryAdd)
+            OnIncCompAddedOrExcRemoved(op.Entity);
+        else
+            OnIncCompRemovedOrExcAdded(op.Entity);
+    }
+    _delayedOpsCount = 0;
+}
+
+void QuibFilterCore::ThrowNotOnEntity() {
+    throw Error("filter enumerator does not stand on an entity");
+}
+
+} // namespace Quib

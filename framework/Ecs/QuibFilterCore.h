@@ -1,0 +1,121 @@
+#pragma once
+
+#include "framework/Ecs/IQuibCompPoolInternal.h"
+#include "framework/Ecs/QuibEnt.h"
+#include "framework/Ecs/QuibEntities.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Quib {
+
+// The live set of entities that have every included component and none of the excluded ones, shared by
+// every filter object of the same type sets. While any iteration is open, changes are queued and applied
+// when the last one closes, so an iteration walks a stable snapshot.
+class QuibFilterCore {
+public:
+    // One iteration over the snapshot taken when it opened; closes itself when disposed or destroyed.
+    class Enumerator {
+    public:
+        explicit Enumerator(QuibFilterCore& owner)
+            : _owner(&owner), _entities(owner._entities.data()), _entitiesCount(owner._entitiesCount) {}
+        Enumerator(Enumerator&& other) noexcept
+            : _owner(std::exchange(other._owner, nullptr)), _entities(other._entities),
+              _entitiesCount(other._entitiesCount), _cursor(other._cursor) {}
+        Enumerator& operator=(Enumerator&&) = delete;
+        Enumerator(const Enumerator&) = delete;
+        Enumerator& operator=(const Enumerator&) = delete;
+        ~Enumerator() { Dispose(); }
+
+        bool MoveNext() {
+            if (_cursor < _entitiesCount) ++_cursor;
+            return _cursor < _entitiesCount;
+        }
+
+        QuibEnt Current() const {
+            if (static_cast<std::uint32_t>(_cursor) >= static_cast<std::uint32_t>(_entitiesCount))
+                [[unlikely]]
+                ThrowNotOnEntity();
+            return _entities[_cursor];
+        }
+
+        void Dispose() {
+            if (_owner) std::exchange(_owner, nullptr)->EndIteration();
+        }
+
+    private:
+        QuibFilterCore* _owner;
+        const QuibEnt* _entities;
+        std::int32_t _entitiesCount;
+        std::int32_t _cursor = -1;
+    };
+
+    // Range-for support: `for (QuibEnt e : filter)`.
+    class Iterator {
+    public:
+        explicit Iterator(Enumerator e) : _e(std::move(e)), _has(_e.MoveNext()) {}
+        QuibEnt operator*() const { return _e.Current(); }
+        Iterator& operator++() {
+            _has = _e.MoveNext();
+            return *this;
+        }
+        struct Sentinel {};
+        friend bool operator!=(const Iterator& it, Sentinel) { return it._has; }
+        friend bool operator==(const Iterator& it, Sentinel) { return !it._has; }
+
+    private:
+        Enumerator _e;
+        bool _has;
+    };
+
+    // Fills itself from the alive entities, in the order of the world's alive list.
+    QuibFilterCore(const QuibEntities& entities, std::vector<IQuibCompPoolInternal*> incCompsPools,
+                   std::vector<IQuibCompPoolInternal*> excCompsPools);
+    QuibFilterCore(const QuibFilterCore&) = delete;
+    QuibFilterCore& operator=(const QuibFilterCore&) = delete;
+
+    // The entity may now match.
+    void OnIncCompAddedOrExcRemoved(QuibEnt ent);
+    // The entity no longer matches.
+    void OnIncCompRemovedOrExcAdded(QuibEnt ent);
+
+    Enumerator GetEnumerator() {
+        BeginIteration();
+        return Enumerator(*this);
+    }
+    void BeginIteration() { ++_goingIteratorsCount; }
+    void EndIteration();
+
+    bool IsEmpty() const { return _entitiesCount == 0; }
+    std::int32_t Count() const { return _entitiesCount; }
+    QuibEnt GetAny() const;
+    bool TryGetAny(QuibEnt& ent) const;
+    void Clear();
+
+    std::int32_t OpenIterations() const { return _goingIteratorsCount; }
+
+private:
+    struct DelayedOp {
+        bool IsTryAdd = false;
+        QuibEnt Entity;
+    };
+
+    bool IsSuitable(QuibEnt ent) const;
+    void AddEntity(QuibEnt ent);
+    void TryRemoveEntity(QuibEnt ent);
+    void AddDelayedOp(bool isTryAdd, QuibEnt ent);
+    void ApplyDelayedOps();
+    [[noreturn]] static void ThrowNotOnEntity();
+
+    std::vector<IQuibCompPoolInternal*> _incCompsPools;
+    std::vector<IQuibCompPoolInternal*> _excCompsPools;
+    std::vector<QuibEnt> _entities = std::vector<QuibEnt>(1);
+    std::int32_t _entitiesCount = 0;
+    std::vector<std::int32_t> _entityIdToIdx = std::vector<std::int32_t>(1, -1);
+    std::vector<DelayedOp> _delayedOps = std::vector<DelayedOp>(1);
+    std::int32_t _delayedOpsCount = 0;
+    std::int32_t _goingIteratorsCount = 0;
+};
+
+} // namespace Quib
