@@ -25,9 +25,11 @@ void QuibServicesContext::FinalizeInit() {
         QuibServiceBase& service = *_services[i];
         if (service.State() != QuibServiceBase::EState::Inited) service.Init(_initData, *this);
         // The walk must see a fixed set: a service that registers a new one here would never be initialised.
-        if (_services.size() != count)
-            throw Error("service " + FullNameOf(typeid(*_services.back())) +
+        if (_services.size() != count) {
+            const QuibServiceBase& late = *_services.back();
+            throw Error("service " + FullNameOf(typeid(late)) +
                         " was registered while the services were being finalized");
+        }
     }
 }
 

@@ -101,6 +101,10 @@ TEST(ContextSteadyRun, AWarmFrameAllocatesNothing) {
     feature.Add<MoveSystem>();
     score.BindStunnedFilter(ctx.Ecs());
     ctx.InitAndSwitch();
+    const std::size_t start = TestSupport::AllocationCount();
+    ctx.Run();
+    EXPECT_GT(TestSupport::AllocationCount() - start, 0u)
+        << "the first frame builds the world; the counter sees it";
     for (int i = 0; i < 30; ++i)
         ctx.Run();
 
