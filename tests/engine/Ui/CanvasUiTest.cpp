@@ -242,3 +242,35 @@ TEST_F(UiFixture, CanvasesDrawOverTheWorldInTheirColours) {
 
 } // namespace
 } // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST_F(UiFixture, ColourTagsTintTheirRunsWhenDrawn) {
+    SoftwareCanvas target(540, 960);
+    SceneRenderer renderer(target.Renderer());
+    if (!renderer.Text().Available()) GTEST_SKIP() << "no DejaVu font here";
+    renderer.SetClearColor(Color::Black());
+    RectTransform& rt = Rt(canvas, {0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 400});
+    auto& label = rt.Object().AddComponent<Label>();
+    label.SetFontSize(200);
+    label.SetColor(Color{0.1f, 0.9f, 0.1f, 1});
+    label.SetAlignment(ETextAnchor::MiddleLeft);
+    label.SetText("MM<color=#FF0000>MM</color>");
+    UiRenderer ui;
+    renderer.RenderWorld(scene);
+    ui.Render(scene, renderer);
+    renderer.EndFrame();
+    int green = 0, red = 0;
+    for (int y = 380; y < 580; ++y)
+        for (int x = 0; x < 540; ++x) {
+            const Color c = target.Pixel(x, y);
+            if (c.g > 0.7f && c.r < 0.3f) green += x < 270 ? 1 : -1000;
+            if (c.r > 0.7f && c.g < 0.3f) red += x >= 150 ? 1 : -1000;
+        }
+    EXPECT_GT(green, 100) << "plain run on the left in the label's colour";
+    EXPECT_GT(red, 100) << "tagged run after it in red";
+}
+
+} // namespace
+} // namespace Engine
