@@ -5,6 +5,8 @@
 #include "game/Configs/ConfigsCtx.h"
 #include "game/Configs/EUnitType.h"
 #include "game/Contexts/GameCtx.h"
+#include "game/Features/Battle/Commands/BattleEndCmd.h"
+#include "game/Features/Battle/Commands/BattleStartCmd.h"
 #include "game/Features/Path/Components/PathComp.h"
 #include "game/Features/Towers/Components/TowerComp.h"
 #include "game/Features/Towers/Components/TowerFabComp.h"
@@ -86,6 +88,7 @@ public:
     bool IsRetired(Quib::QuibEnt path);
     // The live path drawn from one tower to the other, or none.
     Quib::QuibEnt LivePath(int fromTowerId, int toTowerId);
+    bool HasLivePath(int fromTowerId, int toTowerId) { return LivePath(fromTowerId, toTowerId) != Quib::QuibEnt{}; }
     std::vector<Quib::QuibEnt> Units();
     Features::Units::Components::UnitComp& UnitOf(Quib::QuibEnt unit);
     Engine::Vec2 UnitPosition(Quib::QuibEnt unit);

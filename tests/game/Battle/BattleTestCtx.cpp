@@ -18,9 +18,9 @@ namespace Game::Testing {
 
 namespace {
 
-template <class... Systems> class Feature final : public Quib::QuibFeatureBase {
+template <class... S> class Feature final : public Quib::QuibFeatureBase {
 public:
-    Feature() { (AddSystem<Systems>(), ...); }
+    Feature() { (AddSystem<S>(), ...); }
 };
 
 class UnitFeature final : public Quib::QuibFeatureBase {

@@ -12,13 +12,15 @@ namespace {
 
 using Features::Units::Systems::UnitResolveCombatSystem;
 
-auto Below(float v) {
+using Draw = std::function<bool(float)>;
+
+Draw Below(float v) {
     return [v](float r) { return r < v; };
 }
-auto Above(float v) {
+Draw Above(float v) {
     return [v](float r) { return r > v; };
 }
-auto Any() {
+Draw Any() {
     return [](float) { return true; };
 }
 
@@ -147,7 +149,9 @@ TEST_P(CombatDuel, ScriptedDraws) {
     ASSERT_EQ(f.Last().Duels.size(), 1u);
     EXPECT_EQ(f.Last().Duels[0].IsSurvivedA, c.PlayerLives);
     EXPECT_EQ(f.Last().Duels[0].IsSurvivedB, c.EnemyLives);
-    if (c.PlayerLives) EXPECT_EQ(f.UnitOf(player).Kills, 1);
+    if (c.PlayerLives) {
+        EXPECT_EQ(f.UnitOf(player).Kills, 1);
+    }
     EXPECT_TRUE(f.PathOf(f.path).UnitsAtoB->empty() == !c.PlayerLives);
 }
 
@@ -182,7 +186,7 @@ TEST(CombatTower, NeutralEmptyTowerFallsAtOnce) {
     f.Write<Features::Battle::Commands::BattleStartCmd>();
     f.Frame();
     const Quib::QuibEnt toNeutral = f.LivePath(1, 3);
-    ASSERT_TRUE(toNeutral);
+    ASSERT_NE(toNeutral, Quib::QuibEnt{});
     const Quib::QuibEnt u = f.AddUnit(toNeutral, true, 1, EUnitType::Easy);
     f.SetUnitPosition(u, {0.f, 9.4f});
     f.Frame();
@@ -296,7 +300,7 @@ TEST(CombatOwnTower, FullTowerWithoutPathsLosesTheArrival) {
     f.Write<Features::Battle::Commands::BattleEndCmd>();
     f.Frame();
     const Quib::QuibEnt walk = f.LivePath(2, 1);
-    ASSERT_TRUE(walk);
+    ASSERT_NE(walk, Quib::QuibEnt{});
     const Quib::QuibEnt u = f.AddUnit(walk, true, 1, EUnitType::Easy);
     f.SetUnitPosition(u, {0.f, -0.6f});
     f.Frame();

@@ -60,7 +60,7 @@ TEST_P(PathCreateRules, Table) {
     }
     f.RequestPath(c.Request.first, c.Request.second);
     f.Frame();
-    EXPECT_EQ(bool(f.LivePath(c.Request.first, c.Request.second)), c.IsMade);
+    EXPECT_EQ(f.HasLivePath(c.Request.first, c.Request.second), c.IsMade);
     EXPECT_EQ(f.TowerOf(c.Request.first).PathsCount, c.PathsOfA);
     EXPECT_EQ(int(f.LivePaths().size()), c.LivePathsCount);
 }
@@ -116,7 +116,7 @@ TEST(PathCreate, DuplicateAllowedOnceTheFirstIsRetired) {
     EXPECT_TRUE(f.IsRetired(first) || !f.Quib().Ecs().IsEntAlive(first));
     f.RequestPath(1, 3);
     f.Frame();
-    EXPECT_TRUE(f.LivePath(1, 3));
+    EXPECT_TRUE(f.HasLivePath(1, 3));
     EXPECT_NE(f.LivePath(1, 3), first);
 }
 
@@ -138,7 +138,7 @@ TEST(PathCapture, TowerAOfATwoWayPathRetiresItAndBContinuesAlone) {
     f.Capture(1, 2);
     f.Frame();
     EXPECT_TRUE(f.IsRetired(path));
-    EXPECT_TRUE(f.LivePath(3, 1)) << "B's side is made again as its own path";
+    EXPECT_TRUE(f.HasLivePath(3, 1)) << "B's side is made again as its own path";
     EXPECT_EQ(f.TowerOf(3).PathsCount, 1);
     EXPECT_EQ(f.TowerOf(1).PathsCount, 0);
 }
@@ -153,7 +153,7 @@ TEST(PathCapture, TowerBOfATwoWayPathRetiresItAndAContinuesAlone) {
     f.Capture(3, 1);
     f.Frame();
     EXPECT_TRUE(f.IsRetired(path));
-    EXPECT_TRUE(f.LivePath(1, 3));
+    EXPECT_TRUE(f.HasLivePath(1, 3));
     EXPECT_NE(f.LivePath(1, 3), path);
     EXPECT_EQ(f.TowerOf(1).PathsCount, 1);
     EXPECT_EQ(f.TowerOf(3).PathsCount, 0);
@@ -214,7 +214,7 @@ TEST(PathCut, OwnTwoWayPathRetiresAndTheOtherSideContinues) {
     f.CutPath(path); // a swipe may cross it twice
     f.Frame();
     EXPECT_TRUE(f.IsRetired(path));
-    EXPECT_TRUE(f.LivePath(3, 1));
+    EXPECT_TRUE(f.HasLivePath(3, 1));
     EXPECT_EQ(f.TowerOf(1).PathsCount, 0);
     EXPECT_EQ(f.TowerOf(3).PathsCount, 1);
 }

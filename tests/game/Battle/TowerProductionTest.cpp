@@ -124,7 +124,7 @@ TEST(TowerProduction, LevelZeroRefusesASecondPathLevelOneTakesIt) {
     f.RequestPath(1, 3);
     f.Frame();
     EXPECT_EQ(f.TowerOf(1).PathsCount, 1);
-    EXPECT_FALSE(f.LivePath(1, 3));
+    EXPECT_FALSE(f.HasLivePath(1, 3));
 
     f.TowerOf(1).UnitsCount = 15;
     f.Write<Features::Towers::Events::TowerUnitsCountChangedEv>().Set(f.Tower(1));
@@ -143,7 +143,7 @@ TEST(TowerProduction, BothEndsDueInOneFrameSpawnAFirst) {
     f.RequestPath(1, 2); // the player's answer makes the enemy path two-way
     f.Frame();
     const Quib::QuibEnt path = f.LivePath(2, 1);
-    ASSERT_TRUE(path);
+    ASSERT_NE(path, Quib::QuibEnt{});
     ASSERT_TRUE(f.PathOf(path).IsCanSpawnB);
     f.PathOf(path).NextSpawnTimeFromA = 0.f;
     f.PathOf(path).NextSpawnTimeFromB = 0.f;

@@ -22,8 +22,8 @@ class BattleSystem final : public Quib::IQuibSystem,
                            public Quib::IQuibRunSystem {
 public:
     void Fields(Quib::FieldVisitor& f) override { f(_battleStartCmd, _battleEndCmd, _battleStartEv, _battleEndEv, _screenShowCmd, _screenHideCmd, _battleService, _locService); }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalRead<Features::Battle::Commands::BattleStartCmd> _battleStartCmd;
@@ -34,6 +34,8 @@ private:
     Quib::IQuibNfSignalWrite<KestroUiKit::Screens::Quib::Commands::ScreenHideCmd> _screenHideCmd;
     BattleService* _battleService = nullptr;
     LocService* _locService = nullptr;
+
+    void WriteStartScreens();
 };
 
 } // namespace Game::Features::Battle::Systems

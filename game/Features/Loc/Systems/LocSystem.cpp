@@ -45,6 +45,10 @@ void LocSystem::Run() {
     SpawnLoc();
 }
 
+// Hide the end and gameplay screens, show the footer and the fight screen. The screens themselves are
+// not in the game yet; their commands go here once they are.
+void LocSystem::WriteRespawnScreens() {}
+
 void LocSystem::DestroyUnit(Quib::QuibEnt unit) {
     if (!_units.Has(unit)) return;
     _world->DestroyObject(_units.Get(unit).View.Object());

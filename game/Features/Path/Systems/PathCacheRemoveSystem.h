@@ -12,6 +12,14 @@
 #include "game/Features/Units/Commands/ResolveUnitCombatCmd.h"
 #include "game/Features/Units/Components/UnitComp.h"
 
+namespace Game {
+struct ConfigsCtx;
+struct ConfigBattle;
+} // namespace Game
+namespace Game::World {
+class WorldCtx;
+} // namespace Game::World
+
 namespace Game::Features::Path::Systems {
 
 // Destroys retired paths once empty; their units still fight.
@@ -20,8 +28,8 @@ class PathCacheRemoveSystem final : public Quib::IQuibSystem,
                                     public Quib::IQuibRunSystem {
 public:
     void Fields(Quib::FieldVisitor& f) override { f(_resolveUnitCombatCmd, _paths, _units, _pathToBeRemovedTagFilter, _pathFilter, _ecs, _battleService); }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalWrite<Features::Units::Commands::ResolveUnitCombatCmd> _resolveUnitCombatCmd;
@@ -31,6 +39,13 @@ private:
     Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
     Quib::QuibEcs* _ecs = nullptr;
     BattleService* _battleService = nullptr;
+
+    void RemovePaths();
+    void UnitsFightOnHiddenPath();
+    void TryPair(const Features::Path::Components::UnitListRef& sideA,
+                 const Features::Path::Components::UnitListRef& sideB);
+
+    World::WorldCtx* _world = nullptr;
 };
 
 } // namespace Game::Features::Path::Systems
