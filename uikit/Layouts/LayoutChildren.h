@@ -29,8 +29,8 @@ inline Engine::RectTransform& Container(Engine::ComponentRef<Engine::RectTransfo
 // Visits, in their order under the container, the children that take part: own object active, not
 // ignored, laid out by a RectTransform.
 template <class Fn>
-void ForEachTakingPart(const Engine::RectTransform& container, const std::vector<Engine::ObjectHandle>& ignore,
-                       Fn&& fn) {
+void ForEachTakingPart(const Engine::RectTransform& container,
+                       const std::vector<Engine::ObjectHandle>& ignore, Fn&& fn) {
     const Engine::Scene& scene = container.GetScene();
     for (Engine::ObjectHandle h : container.Object().Children()) {
         const Engine::SceneObject* child = scene.Get(h);
@@ -40,10 +40,11 @@ void ForEachTakingPart(const Engine::RectTransform& container, const std::vector
     }
 }
 
-inline void RemapAll(Engine::ComponentRef<Engine::RectTransform>& rt, std::vector<Engine::ObjectHandle>& ignore,
-                     const Engine::ObjectRemap& remap) {
+inline void RemapAll(Engine::ComponentRef<Engine::RectTransform>& rt,
+                     std::vector<Engine::ObjectHandle>& ignore, const Engine::ObjectRemap& remap) {
     rt.Remap(remap);
-    for (Engine::ObjectHandle& h : ignore) h = remap(h);
+    for (Engine::ObjectHandle& h : ignore)
+        h = remap(h);
 }
 
 } // namespace KestroUiKit::Layouts::Detail

@@ -72,7 +72,8 @@ void UiGridAligner::SetChildPos(Engine::RectTransform& childRt, int row, int col
     const Engine::Vec2 size = childRt.Size();
     const Engine::Vec2 pivot = childRt.Pivot();
     const float x = pivot.x * size.x + _offsetLeft + (_cellSize.x + _space.x) * static_cast<float>(column);
-    const float y = -(size.y * (1 - pivot.y) + _offsetTop + (_cellSize.y + _space.y) * static_cast<float>(row));
+    const float y =
+        -(size.y * (1 - pivot.y) + _offsetTop + (_cellSize.y + _space.y) * static_cast<float>(row));
     childRt.SetAnchoredPosition({x, y});
 }
 

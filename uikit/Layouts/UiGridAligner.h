@@ -30,7 +30,9 @@ public:
         _offsetRight = right;
     }
     // Without one, the aligner's own rectangle is the container.
-    void SetContainer(const Engine::RectTransform& rt) { _rt = Engine::ComponentRef<Engine::RectTransform>(rt); }
+    void SetContainer(const Engine::RectTransform& rt) {
+        _rt = Engine::ComponentRef<Engine::RectTransform>(rt);
+    }
     void Ignore(Engine::ObjectHandle child) { _ignoreList.push_back(child); }
 
     // An unknown mode, or a fixed count below 1, is an out-of-range argument.

@@ -23,7 +23,9 @@ public:
         _offsetBot = bot;
     }
     // Without one, the aligner's own rectangle is the container.
-    void SetContainer(const Engine::RectTransform& rt) { _rt = Engine::ComponentRef<Engine::RectTransform>(rt); }
+    void SetContainer(const Engine::RectTransform& rt) {
+        _rt = Engine::ComponentRef<Engine::RectTransform>(rt);
+    }
     void Ignore(Engine::ObjectHandle child) { _ignoreList.push_back(child); }
 
     void Align();

@@ -1,10 +1,9 @@
-#include "uikit/Layouts/UiGridAligner.h"
-#include "uikit/Layouts/UiHorizontalAligner.h"
-#include "uikit/Layouts/UiVerticalAligner.h"
-
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Ui/RectTransform.h"
+#include "uikit/Layouts/UiGridAligner.h"
+#include "uikit/Layouts/UiHorizontalAligner.h"
+#include "uikit/Layouts/UiVerticalAligner.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -43,12 +42,14 @@ struct Layout {
     template <class A> A& Aligner() { return scene.Get(container)->AddComponent<A>(); }
     std::vector<float> Xs() const {
         std::vector<float> xs;
-        for (auto* c : children) xs.push_back(c->AnchoredPosition().x);
+        for (auto* c : children)
+            xs.push_back(c->AnchoredPosition().x);
         return xs;
     }
     std::vector<float> Ys() const {
         std::vector<float> ys;
-        for (auto* c : children) ys.push_back(c->AnchoredPosition().y);
+        for (auto* c : children)
+            ys.push_back(c->AnchoredPosition().y);
         return ys;
     }
 };
