@@ -1,0 +1,13 @@
+#include "game/Features/Analytics/FeatureAnalytics.h"
+
+#include "game/Features/Analytics/Systems/AnalyticSystem.h"
+#include "game/Features/Analytics/Systems/AnalyticsTimeSystem.h"
+
+namespace Game::Features::Analytics {
+
+FeatureAnalytics::FeatureAnalytics() {
+    AddSystem<Game::Features::Analytics::Systems::AnalyticSystem>();
+    AddSystem<Game::Features::Analytics::Systems::AnalyticsTimeSystem>();
+}
+
+} // namespace Game::Features::Analytics

@@ -1,0 +1,11 @@
+#include "game/Features/Battle/FeatureBattle.h"
+
+#include "game/Features/Battle/Systems/BattleSystem.h"
+
+namespace Game::Features::Battle {
+
+FeatureBattle::FeatureBattle() {
+    AddSystem<Game::Features::Battle::Systems::BattleSystem>();
+}
+
+} // namespace Game::Features::Battle

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/Ecs/IQuibCompFull.h"
+#include "framework/Ecs/QuibFilter.h"
+#include "framework/Injection/FieldVisitor.h"
+#include "framework/Pools/IQuibSignalRead.h"
+#include "framework/Systems/IQuibSystem.h"
+#include "game/Features/Battle/Events/BattleStartEv.h"
+#include "game/Features/Loc/Events/LocSpawnEv.h"
+#include "game/Features/Loc/Services/LocService.h"
+#include "game/Features/Path/Components/PathComp.h"
+#include "game/Features/Towers/Components/TowerComp.h"
+#include "game/Features/Towers/Events/TowerOwnerChangedEv.h"
+#include "game/Features/Towers/Events/TowerUnitsCountChangedEv.h"
+#include "uikit/Screens/Quib/Events/ScreenShownEv.h"
+
+namespace Game::Features::GameplayScreen {
+
+// Keeps the gameplay screen's strength bar and level label current.
+class UiGameplaySystem final : public Quib::IQuibSystem,
+                               public Quib::IQuibInitSystem,
+                               public Quib::IQuibRunSystem {
+public:
+    void Fields(Quib::FieldVisitor& f) override { f(_locSpawnEv, _towerOwnerChangedEv, _battleStartEv, _screenShownEv, _towerUnitsCountChangedEv, _towers, _paths, _towerFilter, _pathFilter, _locService); }
+    void Init(Quib::IQuibSystemsInitData&) override {}
+    void Run() override {}
+
+private:
+    Quib::IQuibSignalRead<Features::Loc::Events::LocSpawnEv> _locSpawnEv;
+    Quib::IQuibSignalRead<Features::Towers::Events::TowerOwnerChangedEv> _towerOwnerChangedEv;
+    Quib::IQuibSignalRead<Features::Battle::Events::BattleStartEv> _battleStartEv;
+    Quib::IQuibSignalRead<KestroUiKit::Screens::Quib::Events::ScreenShownEv> _screenShownEv;
+    Quib::IQuibSignalRead<Features::Towers::Events::TowerUnitsCountChangedEv> _towerUnitsCountChangedEv;
+    Quib::IQuibCompFull<Features::Towers::Components::TowerComp> _towers;
+    Quib::IQuibCompFull<Features::Path::Components::PathComp> _paths;
+    Quib::QuibFilter<Features::Towers::Components::TowerComp> _towerFilter;
+    Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
+    LocService* _locService = nullptr;
+};
+
+} // namespace Game::Features::GameplayScreen

@@ -1,0 +1,15 @@
+#include "game/Features/Path/FeaturePath.h"
+
+#include "game/Features/Path/Systems/PathCacheRemoveSystem.h"
+#include "game/Features/Path/Systems/PathCreateSystem.h"
+#include "game/Features/Path/Systems/PathRemoveSystem.h"
+
+namespace Game::Features::Path {
+
+FeaturePath::FeaturePath() {
+    AddSystem<Game::Features::Path::Systems::PathCreateSystem>();
+    AddSystem<Game::Features::Path::Systems::PathRemoveSystem>();
+    AddSystem<Game::Features::Path::Systems::PathCacheRemoveSystem>();
+}
+
+} // namespace Game::Features::Path

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/Ecs/IQuibCompFull.h"
+#include "framework/Ecs/QuibEcs.h"
+#include "framework/Ecs/QuibFilter.h"
+#include "framework/Injection/FieldVisitor.h"
+#include "framework/Pools/IQuibSignalWrite.h"
+#include "framework/Systems/IQuibSystem.h"
+#include "game/Features/Battle/Services/BattleService.h"
+#include "game/Features/Path/Components/PathComp.h"
+#include "game/Features/Path/Components/PathToBeRemovedTag.h"
+#include "game/Features/Units/Commands/ResolveUnitCombatCmd.h"
+#include "game/Features/Units/Components/UnitComp.h"
+
+namespace Game::Features::Path::Systems {
+
+// Destroys retired paths once empty; their units still fight.
+class PathCacheRemoveSystem final : public Quib::IQuibSystem,
+                                    public Quib::IQuibInitSystem,
+                                    public Quib::IQuibRunSystem {
+public:
+    void Fields(Quib::FieldVisitor& f) override { f(_resolveUnitCombatCmd, _paths, _units, _pathToBeRemovedTagFilter, _pathFilter, _ecs, _battleService); }
+    void Init(Quib::IQuibSystemsInitData&) override {}
+    void Run() override {}
+
+private:
+    Quib::IQuibSignalWrite<Features::Units::Commands::ResolveUnitCombatCmd> _resolveUnitCombatCmd;
+    Quib::IQuibCompFull<Features::Path::Components::PathComp> _paths;
+    Quib::IQuibCompFull<Features::Units::Components::UnitComp> _units;
+    Quib::QuibFilter<Features::Path::Components::PathToBeRemovedTag> _pathToBeRemovedTagFilter;
+    Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
+    Quib::QuibEcs* _ecs = nullptr;
+    BattleService* _battleService = nullptr;
+};
+
+} // namespace Game::Features::Path::Systems

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/Ecs/IQuibCompFull.h"
+#include "framework/Ecs/IQuibCompGet.h"
+#include "framework/Ecs/QuibEcs.h"
+#include "framework/Ecs/QuibFilter.h"
+#include "framework/Injection/FieldVisitor.h"
+#include "framework/Pools/IQuibSignalRead.h"
+#include "framework/Pools/IQuibSignalWrite.h"
+#include "framework/Systems/IQuibSystem.h"
+#include "game/Features/Battle/Services/BattleService.h"
+#include "game/Features/Loc/Services/LocService.h"
+#include "game/Features/Path/Commands/PathCreateCmd.h"
+#include "game/Features/Path/Components/PathComp.h"
+#include "game/Features/Path/Components/PathToBeRemovedTag.h"
+#include "game/Features/Path/Events/PathCreateEv.h"
+#include "game/Features/Towers/Components/TowerComp.h"
+#include "game/Features/Towers/Components/TowerFabComp.h"
+#include "game/Features/Towers/Events/TowerPathCountChangeEv.h"
+#include "game/Features/Upgrades/Services/UpgradesService.h"
+
+namespace Game::Features::Path::Systems {
+
+// Checks path requests against the path rules and makes the paths.
+class PathCreateSystem final : public Quib::IQuibSystem,
+                               public Quib::IQuibInitSystem,
+                               public Quib::IQuibRunSystem {
+public:
+    void Fields(Quib::FieldVisitor& f) override { f(_pathCreateCmd, _pathCreateEv, _towerPathCountChangeEv, _towers, _towerFabs, _paths, _pathToBeRemovedTags, _pathFilter, _ecs, _battleService, _upgradesService, _locService); }
+    void Init(Quib::IQuibSystemsInitData&) override {}
+    void Run() override {}
+
+private:
+    Quib::IQuibSignalRead<Features::Path::Commands::PathCreateCmd> _pathCreateCmd;
+    Quib::IQuibSignalWrite<Features::Path::Events::PathCreateEv> _pathCreateEv;
+    Quib::IQuibSignalWrite<Features::Towers::Events::TowerPathCountChangeEv> _towerPathCountChangeEv;
+    Quib::IQuibCompGet<Features::Towers::Components::TowerComp> _towers;
+    Quib::IQuibCompGet<Features::Towers::Components::TowerFabComp> _towerFabs;
+    Quib::IQuibCompFull<Features::Path::Components::PathComp> _paths;
+    Quib::IQuibCompFull<Features::Path::Components::PathToBeRemovedTag> _pathToBeRemovedTags;
+    Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
+    Quib::QuibEcs* _ecs = nullptr;
+    BattleService* _battleService = nullptr;
+    UpgradesService* _upgradesService = nullptr;
+    LocService* _locService = nullptr;
+};
+
+} // namespace Game::Features::Path::Systems

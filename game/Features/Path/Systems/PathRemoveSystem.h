@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/Ecs/IQuibCompFull.h"
+#include "framework/Ecs/IQuibCompGet.h"
+#include "framework/Ecs/QuibFilter.h"
+#include "framework/Injection/FieldVisitor.h"
+#include "framework/Pools/IQuibSignalRead.h"
+#include "framework/Pools/IQuibSignalWrite.h"
+#include "framework/Systems/IQuibSystem.h"
+#include "game/Features/Battle/Services/BattleService.h"
+#include "game/Features/Path/Commands/PathCreateCmd.h"
+#include "game/Features/Path/Commands/PathFromTowerRemoveCmd.h"
+#include "game/Features/Path/Commands/PathRemoveCmd.h"
+#include "game/Features/Path/Components/PathComp.h"
+#include "game/Features/Path/Components/PathToBeRemovedTag.h"
+#include "game/Features/Path/Events/PathRemoveEv.h"
+#include "game/Features/Towers/Components/TowerComp.h"
+#include "game/Features/Towers/Events/TowerLevelChangeEv.h"
+#include "game/Features/Towers/Events/TowerPathCountChangeEv.h"
+
+namespace Game::Features::Path::Systems {
+
+// Retires paths after captures, cuts and lost levels.
+class PathRemoveSystem final : public Quib::IQuibSystem,
+                               public Quib::IQuibInitSystem,
+                               public Quib::IQuibRunSystem {
+public:
+    void Fields(Quib::FieldVisitor& f) override { f(_pathFromTowerRemoveCmd, _pathRemoveCmd, _towerLevelChangeEv, _pathCreateCmd, _pathRemoveEv, _towerPathCountChangeEv, _towers, _paths, _pathToBeRemovedTags, _pathFilter, _battleService); }
+    void Init(Quib::IQuibSystemsInitData&) override {}
+    void Run() override {}
+
+private:
+    Quib::IQuibSignalRead<Features::Path::Commands::PathFromTowerRemoveCmd> _pathFromTowerRemoveCmd;
+    Quib::IQuibSignalRead<Features::Path::Commands::PathRemoveCmd> _pathRemoveCmd;
+    Quib::IQuibSignalRead<Features::Towers::Events::TowerLevelChangeEv> _towerLevelChangeEv;
+    Quib::IQuibSignalWrite<Features::Path::Commands::PathCreateCmd> _pathCreateCmd;
+    Quib::IQuibSignalWrite<Features::Path::Events::PathRemoveEv> _pathRemoveEv;
+    Quib::IQuibSignalWrite<Features::Towers::Events::TowerPathCountChangeEv> _towerPathCountChangeEv;
+    Quib::IQuibCompGet<Features::Towers::Components::TowerComp> _towers;
+    Quib::IQuibCompFull<Features::Path::Components::PathComp> _paths;
+    Quib::IQuibCompFull<Features::Path::Components::PathToBeRemovedTag> _pathToBeRemovedTags;
+    Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
+    BattleService* _battleService = nullptr;
+};
+
+} // namespace Game::Features::Path::Systems

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/Injection/FieldVisitor.h"
+#include "framework/Pools/IQuibNfSignalWrite.h"
+#include "framework/Systems/IQuibSystem.h"
+#include "game/Features/Tutorial/Services/TutorService.h"
+#include "uikit/Screens/Quib/Commands/ScreenShowCmd.h"
+
+namespace Game::Features::ScreenMain::System {
+
+// Shows the main screens at start when the tutorial is done.
+class UiScreensMainSystem final : public Quib::IQuibSystem,
+                                  public Quib::IQuibInitSystem {
+public:
+    void Fields(Quib::FieldVisitor& f) override { f(_screenShowCmd, _tutorService); }
+    void Init(Quib::IQuibSystemsInitData&) override {}
+
+private:
+    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::Quib::Commands::ScreenShowCmd> _screenShowCmd;
+    TutorService* _tutorService = nullptr;
+};
+
+} // namespace Game::Features::ScreenMain::System

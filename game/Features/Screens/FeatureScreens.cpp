@@ -1,0 +1,11 @@
+#include "game/Features/Screens/FeatureScreens.h"
+
+#include "game/Features/Screens/Systems/ScreensSystem.h"
+
+namespace Game::Features::Screens {
+
+FeatureScreens::FeatureScreens() {
+    AddSystem<Game::Features::Screens::Systems::ScreensSystem>();
+}
+
+} // namespace Game::Features::Screens

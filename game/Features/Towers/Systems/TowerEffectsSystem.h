@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/Ecs/IQuibCompGet.h"
+#include "framework/Injection/FieldVisitor.h"
+#include "framework/Pools/IQuibSignalRead.h"
+#include "framework/Systems/IQuibSystem.h"
+#include "game/Features/Battle/Services/BattleService.h"
+#include "game/Features/Towers/Commands/TowerEffectPoofCmd.h"
+#include "game/Features/Towers/Components/TowerComp.h"
+#include "game/Features/Towers/Events/TowerLevelChangeEv.h"
+
+namespace Game::Features::Towers::Systems {
+
+// Particle effects of level changes and fallen garrison units.
+class TowerEffectsSystem final : public Quib::IQuibSystem,
+                                 public Quib::IQuibInitSystem,
+                                 public Quib::IQuibRunSystem {
+public:
+    void Fields(Quib::FieldVisitor& f) override { f(_towerLevelChangeEv, _towerEffectPoofCmd, _towers, _battleService); }
+    void Init(Quib::IQuibSystemsInitData&) override {}
+    void Run() override {}
+
+private:
+    Quib::IQuibSignalRead<Features::Towers::Events::TowerLevelChangeEv> _towerLevelChangeEv;
+    Quib::IQuibSignalRead<Features::Towers::Commands::TowerEffectPoofCmd> _towerEffectPoofCmd;
+    Quib::IQuibCompGet<Features::Towers::Components::TowerComp> _towers;
+    BattleService* _battleService = nullptr;
+};
+
+} // namespace Game::Features::Towers::Systems

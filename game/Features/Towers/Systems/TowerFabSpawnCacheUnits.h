@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/Ecs/IQuibCompFull.h"
+#include "framework/Ecs/IQuibCompGet.h"
+#include "framework/Ecs/QuibFilter.h"
+#include "framework/Injection/FieldVisitor.h"
+#include "framework/Pools/IQuibSignalWrite.h"
+#include "framework/Systems/IQuibSystem.h"
+#include "game/Features/Path/Components/PathComp.h"
+#include "game/Features/Path/Components/PathToBeRemovedTag.h"
+#include "game/Features/Towers/Commands/TowerFabSpawnUnitCmd.h"
+#include "game/Features/Towers/Components/TowerComp.h"
+#include "game/Features/Towers/Components/TowerFabComp.h"
+
+namespace Game::Features::Towers::Systems {
+
+// Sends units cached in full towers along their paths.
+class TowerFabSpawnCacheUnits final : public Quib::IQuibSystem,
+                                      public Quib::IQuibInitSystem,
+                                      public Quib::IQuibRunSystem {
+public:
+    void Fields(Quib::FieldVisitor& f) override { f(_towerFabSpawnUnitCmd, _towers, _towerFabs, _paths, _pathToBeRemovedTags, _towerFilter, _pathFilter); }
+    void Init(Quib::IQuibSystemsInitData&) override {}
+    void Run() override {}
+
+private:
+    Quib::IQuibSignalWrite<Features::Towers::Commands::TowerFabSpawnUnitCmd> _towerFabSpawnUnitCmd;
+    Quib::IQuibCompFull<Features::Towers::Components::TowerComp> _towers;
+    Quib::IQuibCompFull<Features::Towers::Components::TowerFabComp> _towerFabs;
+    Quib::IQuibCompGet<Features::Path::Components::PathComp> _paths;
+    Quib::IQuibCompGet<Features::Path::Components::PathToBeRemovedTag> _pathToBeRemovedTags;
+    Quib::QuibFilter<Features::Towers::Components::TowerComp> _towerFilter;
+    Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
+};
+
+} // namespace Game::Features::Towers::Systems

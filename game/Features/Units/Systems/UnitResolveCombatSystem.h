@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/Ecs/IQuibCompFull.h"
+#include "framework/Ecs/QuibEcs.h"
+#include "framework/Injection/FieldVisitor.h"
+#include "framework/Pools/IQuibSignalRead.h"
+#include "framework/Pools/IQuibSignalWrite.h"
+#include "framework/Systems/IQuibSystem.h"
+#include "game/Features/Loc/Services/LocService.h"
+#include "game/Features/Path/Commands/PathFromTowerRemoveCmd.h"
+#include "game/Features/Path/Components/PathComp.h"
+#include "game/Features/Towers/Commands/TowerEffectPoofCmd.h"
+#include "game/Features/Towers/Components/TowerComp.h"
+#include "game/Features/Towers/Components/TowerFabComp.h"
+#include "game/Features/Towers/Events/TowerOwnerChangedEv.h"
+#include "game/Features/Towers/Events/TowerUnitsCountChangedEv.h"
+#include "game/Features/Units/Commands/ResolveTowerCombatCmd.h"
+#include "game/Features/Units/Commands/ResolveUnitCombatCmd.h"
+#include "game/Features/Units/Components/UnitComp.h"
+#include "game/Features/Units/Events/UnitToTowerResolveEv.h"
+#include "game/Features/Units/Events/UnitToUnitResolveEv.h"
+#include "game/Features/Upgrades/Services/UnitsService.h"
+
+namespace Game::Features::Units::Systems {
+
+// Decides duels and fights at towers.
+class UnitResolveCombatSystem final : public Quib::IQuibSystem,
+                                      public Quib::IQuibInitSystem,
+                                      public Quib::IQuibRunSystem {
+public:
+    void Fields(Quib::FieldVisitor& f) override { f(_resolveUnitCombatCmd, _resolveTowerCombatCmd, _towerOwnerChangedEv, _pathFromTowerRemoveCmd, _unitToUnitResolveEv, _unitToTowerResolveEv, _towerUnitsCountChangedEv, _towerEffectPoofCmd, _units, _towers, _towerFabs, _paths, _ecs, _unitsService, _locService); }
+    void Init(Quib::IQuibSystemsInitData&) override {}
+    void Run() override {}
+
+private:
+    Quib::IQuibSignalRead<Features::Units::Commands::ResolveUnitCombatCmd> _resolveUnitCombatCmd;
+    Quib::IQuibSignalRead<Features::Units::Commands::ResolveTowerCombatCmd> _resolveTowerCombatCmd;
+    Quib::IQuibSignalWrite<Features::Towers::Events::TowerOwnerChangedEv> _towerOwnerChangedEv;
+    Quib::IQuibSignalWrite<Features::Path::Commands::PathFromTowerRemoveCmd> _pathFromTowerRemoveCmd;
+    Quib::IQuibSignalWrite<Features::Units::Events::UnitToUnitResolveEv> _unitToUnitResolveEv;
+    Quib::IQuibSignalWrite<Features::Units::Events::UnitToTowerResolveEv> _unitToTowerResolveEv;
+    Quib::IQuibSignalWrite<Features::Towers::Events::TowerUnitsCountChangedEv> _towerUnitsCountChangedEv;
+    Quib::IQuibSignalWrite<Features::Towers::Commands::TowerEffectPoofCmd> _towerEffectPoofCmd;
+    Quib::IQuibCompFull<Features::Units::Components::UnitComp> _units;
+    Quib::IQuibCompFull<Features::Towers::Components::TowerComp> _towers;
+    Quib::IQuibCompFull<Features::Towers::Components::TowerFabComp> _towerFabs;
+    Quib::IQuibCompFull<Features::Path::Components::PathComp> _paths;
+    Quib::QuibEcs* _ecs = nullptr;
+    UnitsService* _unitsService = nullptr;
+    LocService* _locService = nullptr;
+};
+
+} // namespace Game::Features::Units::Systems

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/Ecs/IQuibCompFull.h"
+#include "framework/Ecs/QuibEcs.h"
+#include "framework/Ecs/QuibFilter.h"
+#include "framework/Injection/FieldVisitor.h"
+#include "framework/Pools/IQuibSignalRead.h"
+#include "framework/Pools/IQuibSignalWrite.h"
+#include "framework/Systems/IQuibSystem.h"
+#include "game/Features/Path/Components/PathComp.h"
+#include "game/Features/Towers/Components/TowerComp.h"
+#include "game/Features/Units/Commands/ResolveTowerCombatCmd.h"
+#include "game/Features/Units/Commands/ResolveUnitCombatCmd.h"
+#include "game/Features/Units/Commands/UnitKillCmd.h"
+#include "game/Features/Units/Components/UnitComp.h"
+
+namespace Game::Features::Units::Systems {
+
+// Moves units along their paths and hands meetings and arrivals to combat.
+class UnitsPathSystem final : public Quib::IQuibSystem,
+                              public Quib::IQuibInitSystem,
+                              public Quib::IQuibRunSystem {
+public:
+    void Fields(Quib::FieldVisitor& f) override { f(_unitKillCmd, _resolveUnitCombatCmd, _resolveTowerCombatCmd, _units, _paths, _towers, _unitFilter, _pathFilter, _ecs); }
+    void Init(Quib::IQuibSystemsInitData&) override {}
+    void Run() override {}
+
+private:
+    Quib::IQuibSignalRead<Features::Units::Commands::UnitKillCmd> _unitKillCmd;
+    Quib::IQuibSignalWrite<Features::Units::Commands::ResolveUnitCombatCmd> _resolveUnitCombatCmd;
+    Quib::IQuibSignalWrite<Features::Units::Commands::ResolveTowerCombatCmd> _resolveTowerCombatCmd;
+    Quib::IQuibCompFull<Features::Units::Components::UnitComp> _units;
+    Quib::IQuibCompFull<Features::Path::Components::PathComp> _paths;
+    Quib::IQuibCompFull<Features::Towers::Components::TowerComp> _towers;
+    Quib::QuibFilter<Features::Units::Components::UnitComp> _unitFilter;
+    Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
+    Quib::QuibEcs* _ecs = nullptr;
+};
+
+} // namespace Game::Features::Units::Systems
