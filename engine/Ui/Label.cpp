@@ -12,7 +12,7 @@
 namespace Engine {
 
 int Label::PixelSize() const {
-    return std::max(1, static_cast<int>(std::lround(_fontSize)));
+    return std::isfinite(_fontSize) ? static_cast<int>(std::lround(std::clamp(_fontSize, 1.0f, 256.0f))) : 1;
 }
 
 float Label::LineHeight() const {
@@ -101,7 +101,9 @@ void Label::DrawGraphic(UiDrawContext& ctx) const {
     const int column = static_cast<int>(_alignment) % 3;
     const int row = static_cast<int>(_alignment) / 3;
     float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + total) * 0.5f : r.y + total;
-    const int drawPx = std::max(1, static_cast<int>(std::lround(_fontSize * ctx.pixelsPerUnit)));
+    const float wanted = _fontSize * ctx.pixelsPerUnit;
+    const int drawPx =
+        std::isfinite(wanted) ? static_cast<int>(std::lround(std::clamp(wanted, 1.0f, 256.0f))) : 1;
     const Color own = DrawColor();
     for (const Line& line : lines) {
         const float x0 = column == 0   ? r.x
