@@ -58,6 +58,12 @@ void ExpectNonNegative(const JsonNode& node, float value) {
     if (value < 0.f) node.Fail("a number of 0 or more");
 }
 
+void ExpectCount(const JsonNode& node, int value, bool positive) {
+    if (positive ? value <= 0 : value < 0)
+        node.Fail(positive ? "an integer above 0" : "an integer of 0 or more");
+}
+
+// Prices and strengths of the upgrade tables, where 999 reads as "no next level".
 void ExpectAuthoredAmount(const JsonNode& node, int value, bool positive) {
     if (positive ? value <= 0 : value < 0)
         node.Fail(positive ? "an integer above 0" : "an integer of 0 or more");
@@ -548,6 +554,12 @@ ConfigArea DataLoader::LoadArea(const JsonNode& idNode) {
         ExpectNonNegative(u.Field("Time"), d.Time);
         area.UpgradeSpawnTimeLvls.push_back(d);
     }
+    // Buying at the last level is accepted and raises nothing, so a price there is spent for nothing.
+    if (area.UpgradeSpawnTimeLvls.back().CostMs != 0)
+        _data.Warnings.push_back(
+            fmt::format("{}: /UpgradeSpawnTimeLvls/{}/CostMs: expected 0 at the last spawn-time level "
+                        "(there is no next level to buy)",
+                        file, area.UpgradeSpawnTimeLvls.size() - 1));
     const auto locs = n.Field("Locs");
     if (locs.ArraySize() == 0) locs.Fail("at least one location");
     for (std::size_t i = 0; i < locs.ArraySize(); ++i)
@@ -576,14 +588,14 @@ ConfigLoc DataLoader::LoadLoc(const JsonNode& idNode, const ConfigArea& area) {
         if (values.size() != static_cast<std::size_t>(UnitTypeCount))
             arr.Fail(fmt::format("one strength per unit type ({})", UnitTypeCount));
         for (std::size_t i = 0; i < values.size(); ++i)
-            ExpectAuthoredAmount(arr.At(i), values[i], true);
+            ExpectCount(arr.At(i), values[i], true);
         (std::string_view(key) == "EnemyUnityTypeToDamage" ? loc.EnemyUnityTypeToDamage
                                                            : loc.NeutralTowerTypeToDamage) =
             std::move(values);
     }
     loc.LocPrefab = LoadLayout(n.Field("LocPrefab"));
     loc.TowerRewardMs = n.Int("TowerRewardMs");
-    ExpectAuthoredAmount(n.Field("TowerRewardMs"), loc.TowerRewardMs, false);
+    ExpectCount(n.Field("TowerRewardMs"), loc.TowerRewardMs, false);
 
     const auto towers = n.Field("Towers");
     const int players = _cfg->Battle.PlayerIdsCount();
@@ -656,6 +668,18 @@ const LocLayout* DataLoader::LoadLayout(const JsonNode& idNode) {
         inside(t.Field("Position"), tower.Position);
         if (t.Has("StartEndPoint")) tower.StartEndPoint = t.Field("StartEndPoint").AsVec2();
         tower.Collider = ReadCollider(t.Field("Collider"));
+        // Towers closer than their circles overlap: the pointer and the path casts could not tell them apart.
+        if (tower.Collider.Shape == EColliderShape::Circle)
+            for (const auto& other : layout->Towers) {
+                if (other.Collider.Shape != EColliderShape::Circle) continue;
+                const float dx = other.Position.X - tower.Position.X;
+                const float dy = other.Position.Y - tower.Position.Y;
+                const float reach = other.Collider.Radius + tower.Collider.Radius;
+                if (dx * dx + dy * dy < reach * reach)
+                    t.Field("Position")
+                        .Fail(fmt::format("a position whose collider does not overlap tower view {}",
+                                          other.Id));
+            }
         layout->Towers.push_back(std::move(tower));
     }
     const auto readObstacles = [&](const JsonNode& list, std::vector<LayoutObstacle>& out) {

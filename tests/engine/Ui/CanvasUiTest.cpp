@@ -13,6 +13,7 @@
 #include "engine/Ui/Slider.h"
 #include "engine/Ui/UiEventSystem.h"
 #include "engine/Ui/UiRenderer.h"
+#include "engine/Ui/UiTweens.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -270,6 +271,28 @@ TEST_F(UiFixture, ColourTagsTintTheirRunsWhenDrawn) {
         }
     EXPECT_GT(green, 100) << "plain run on the left in the label's colour";
     EXPECT_GT(red, 100) << "tagged run after it in red";
+}
+
+} // namespace
+} // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST_F(UiFixture, UiTweensDriveRectsAndAlphaAndStopWithTheirObject) {
+    RectTransform& rt = Rt(canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    Image& img = rt.Object().AddComponent<Image>();
+    UiTweens::AnchoredPositionY(rt, 50, 1).SetEase(EEase::Linear);
+    UiTweens::SizeDelta(rt, {300, 100}, 1).SetEase(EEase::Linear);
+    Tween fade = UiTweens::Fade(img, 0, 1).SetEase(EEase::Linear);
+    scene.Tweens().Step(0.5f);
+    EXPECT_EQ(rt.AnchoredPosition(), (Vec2{0, 25}));
+    EXPECT_EQ(rt.SizeDelta(), (Vec2{200, 100}));
+    EXPECT_FLOAT_EQ(img.Alpha(), 0.5f);
+    scene.Destroy(rt.Handle());
+    scene.Tweens().Step(0.1f);
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_EQ(scene.Tweens().ActiveCount(), 0);
 }
 
 } // namespace

@@ -230,9 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"config/player-units.json", "/a0_easy/Lvls/2/CostMs", 999}},
                 "config/player-units.json: /a0_easy/Lvls/2/CostMs: expected a value other than 999, which "
                 "means \"no next level\""},
-        BadCase{"enemy_damage_999",
-                {{"config/locs/meadow_3.json", "/EnemyUnityTypeToDamage/1", 999}},
-                "config/locs/meadow_3.json: /EnemyUnityTypeToDamage/1: expected a value other than 999, "
+        BadCase{"level_damage_999",
+                {{"config/player-units.json", "/a1_hard/Lvls/3/Damage", 999}},
+                "config/player-units.json: /a1_hard/Lvls/3/Damage: expected a value other than 999, "
+                "which means \"no next level\""},
+        BadCase{"spawn_time_cost_999",
+                {{"config/areas/desert.json", "/UpgradeSpawnTimeLvls/1/CostMs", 999}},
+                "config/areas/desert.json: /UpgradeSpawnTimeLvls/1/CostMs: expected a value other than 999, "
                 "which means \"no next level\""},
         BadCase{"neutral_damage_zero",
                 {{"config/locs/meadow_3.json", "/NeutralTowerTypeToDamage/0", 0}},
@@ -257,6 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"layouts/meadow_2.json", "/Towers/0/Position", json::array({9, 0})}},
                 "layouts/meadow_2.json: /Towers/0/Position: expected a position inside the background (13.72 "
                 "x 24.4 world units around 0, 0)"},
+        BadCase{
+            "layout_towers_overlap",
+            {{"layouts/meadow_2.json", "/Towers/1/Position", json::array({-2.5, -7.5})}},
+            "layouts/meadow_2.json: /Towers/1/Position: expected a position whose collider does not overlap "
+            "tower view 0"},
         BadCase{
             "polygon_clockwise",
             {{"layouts/desert_2.json", "/Obstacles/0/Collider/Points",
@@ -345,6 +354,16 @@ TEST(DataLoader, WarnsWhenBonusesCanEatAnInterval) {
     EXPECT_EQ(data.Warnings[0],
               "config/areas/desert.json: /AreaBonusSpawnSpeed: expected production intervals to stay "
               "above 0 after the largest bonuses (shortest interval 0.85 s, largest bonus 0.90 s)");
+}
+
+TEST(DataLoader, WarnsOnAPriceAtTheLastSpawnTimeLevel) {
+    DataCopy copy("warn_last_cost");
+    copy.Edit("config/areas/meadow.json", "/UpgradeSpawnTimeLvls/3/CostMs", 50);
+    const auto data = DataLoader(copy.Root()).Load();
+    ASSERT_EQ(data.Warnings.size(), 1u);
+    EXPECT_EQ(data.Warnings[0],
+              "config/areas/meadow.json: /UpgradeSpawnTimeLvls/3/CostMs: expected 0 at the last "
+              "spawn-time level (there is no next level to buy)");
 }
 
 TEST(ConfigPath, FirstMatchingRowWinsAndNoRowMeansNone) {
