@@ -38,7 +38,7 @@ void WorldUnit::DestroyUnitWithAnim() {
     clip->SetAnimation(std::string(DeathAnimNames[static_cast<std::size_t>(_dieAnimType)]), false);
     clip->Initialize();
     auto destroy = [&scene, self] { scene.Destroy(self); };
-    scene.Tweens()
+    _deathFade = scene.Tweens()
         .To<float>(
             [&scene, self] {
                 const auto* o = scene.Get(self);
@@ -50,8 +50,9 @@ void WorldUnit::DestroyUnitWithAnim() {
                 if (auto* c = o ? o->GetComponent<Engine::ClipPlayer>() : nullptr) c->SetAlpha(a);
             },
             0.f, _fadeDuration)
-        .OnComplete(destroy)
-        .OnKill(destroy);
+                     .SetLink(scene, self)
+                     .OnComplete(destroy)
+                     .OnKill(destroy);
 }
 
 void WorldUnit::DestroyView() {
