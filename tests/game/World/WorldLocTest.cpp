@@ -1,15 +1,15 @@
+#include "game/World/WorldLoc.h"
+
 #include "engine/Physics/Layers.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "game/Configs/LocLayout.h"
 #include "game/Configs/SpriteAsset.h"
 #include "game/World/WorldCtx.h"
-#include "game/World/WorldLoc.h"
 #include "game/World/WorldTower.h"
 
-#include <gtest/gtest.h>
-
 #include <cctype>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -20,10 +20,10 @@ namespace {
 
 struct ScreenCase {
     const char* name;
-    int width, height;    // screen pixels
-    float pixelsPerUnit;  // of the background
-    Engine::Vec2 camera;  // camera position
-    float expectedScale;  // background scale after SpawnLoc, worked out by hand
+    int width, height;   // screen pixels
+    float pixelsPerUnit; // of the background
+    Engine::Vec2 camera; // camera position
+    float expectedScale; // background scale after SpawnLoc, worked out by hand
     float expectedHalfHeight;
 };
 
@@ -58,7 +58,8 @@ TEST_P(WorldLocScreen, SpawnedBackgroundFillsTheVisibleWidth) {
     EXPECT_NEAR(back.LocalScale().x, c.expectedScale, 1e-4f);
     EXPECT_FLOAT_EQ(back.LocalScale().x, back.LocalScale().y);
     EXPECT_FLOAT_EQ(back.LocalScale().z, 1.f);
-    const float bgWidth = 2.f * back.GetComponent<Engine::SpriteRenderer>()->LocalBoundsHalfWidth() * back.LossyScale().x;
+    const float bgWidth =
+        2.f * back.GetComponent<Engine::SpriteRenderer>()->LocalBoundsHalfWidth() * back.LossyScale().x;
     EXPECT_NEAR(bgWidth, camera.WorldRect().width, 1e-3f);
     // Centred on the camera, at its own depth.
     EXPECT_FLOAT_EQ(back.Position().x, c.camera.x);

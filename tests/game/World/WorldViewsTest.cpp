@@ -21,9 +21,8 @@
 #include "game/World/WorldTrailContainer.h"
 #include "game/World/WorldUnit.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,7 +61,9 @@ struct WorldFixture : testing::Test {
         scene.UpdateComponents(1.f / 60.f);
     }
 
-    Engine::LineRenderer& LineOf(Engine::ObjectHandle h) { return *scene.Get(h)->GetComponent<Engine::LineRenderer>(); }
+    Engine::LineRenderer& LineOf(Engine::ObjectHandle h) {
+        return *scene.Get(h)->GetComponent<Engine::LineRenderer>();
+    }
     Engine::LineRenderer& SideOf(Engine::ObjectHandle line, int side) {
         return LineOf(scene.Get(line)->Children()[static_cast<std::size_t>(side)]);
     }
@@ -150,7 +151,9 @@ TEST_F(WorldFixture, PathCounterAddsAndDropsTheNewestPips) {
     EXPECT_EQ(pips.Items()[0], oldest);
     const std::vector<Engine::ObjectHandle> added(pips.Items().begin() + 1, pips.Items().end());
     // New pips come in unlit; the counter does not touch the sprites of the others.
-    auto spriteOf = [&](Engine::ObjectHandle h) { return *scene.Get(h)->GetComponent<Engine::SpriteRenderer>()->GetSprite(); };
+    auto spriteOf = [&](Engine::ObjectHandle h) {
+        return *scene.Get(h)->GetComponent<Engine::SpriteRenderer>()->GetSprite();
+    };
     EXPECT_EQ(spriteOf(oldest), pips.SpriteActive());
     for (Engine::ObjectHandle h : added) {
         EXPECT_EQ(spriteOf(h), pips.SpriteInactive());
@@ -172,12 +175,15 @@ TEST_F(WorldFixture, ActivePathCountLightsTheOldestPips) {
         int count;
         std::vector<bool> lit;
     };
-    for (const Case& c : {Case{0, {false, false, false}}, Case{2, {true, true, false}}, Case{1, {true, false, false}},
-                          Case{3, {true, true, true}}, Case{7, {true, true, true}}, Case{-1, {false, false, false}}}) {
+    for (const Case& c :
+         {Case{0, {false, false, false}}, Case{2, {true, true, false}}, Case{1, {true, false, false}},
+          Case{3, {true, true, true}}, Case{7, {true, true, true}}, Case{-1, {false, false, false}}}) {
         t.SetActivePathCount(c.count);
         for (std::size_t i = 0; i < c.lit.size(); ++i) {
-            const auto& sprite = *scene.Get(pips.Items()[i])->GetComponent<Engine::SpriteRenderer>()->GetSprite();
-            EXPECT_EQ(sprite, c.lit[i] ? pips.SpriteActive() : pips.SpriteInactive()) << c.count << " pip " << i;
+            const auto& sprite =
+                *scene.Get(pips.Items()[i])->GetComponent<Engine::SpriteRenderer>()->GetSprite();
+            EXPECT_EQ(sprite, c.lit[i] ? pips.SpriteActive() : pips.SpriteInactive())
+                << c.count << " pip " << i;
         }
     }
 }
@@ -226,7 +232,8 @@ TEST_F(WorldFixture, PlayAnimRestartsTheClipOnlyWhenThereIsOne) {
     const Engine::ObjectHandle root = scene.Create("AnimatedTower");
     const Engine::ObjectHandle anim = scene.Create("Anim", root);
     auto& clip = scene.Get(anim)->AddComponent<Engine::ClipPlayer>();
-    clip.SetSkeletonData(std::make_shared<const Engine::SkeletonData>(Engine::SkeletonData::Placeholder("flag", {})));
+    clip.SetSkeletonData(
+        std::make_shared<const Engine::SkeletonData>(Engine::SkeletonData::Placeholder("flag", {})));
     clip.SetAnimation("walk", true);
     WorldTower::Parts parts;
     parts.Anim = anim;
@@ -303,8 +310,8 @@ TEST_F(WorldFixture, ContestedPathSplitsAtTheMidpointInBothColours) {
     ExpectColor(SideOf(parts.FromDoubleEndLine, 0).EndColor(), theirs);
     const Engine::Vec3 side = SideOf(parts.FromDoubleEndLine, 1).GetPosition(1);
     EXPECT_NEAR(Engine::Vec2::Distance(side.XY(), {4.f, 2.f}), p.SideOffset(), 1e-5f);
-    ExpectPoint(SideOf(parts.FromDoubleStartLine, 0).GetPosition(1),
-                2.f - 0.4f * (2.f / std::sqrt(20.f)), 1.f + 0.4f * (4.f / std::sqrt(20.f)));
+    ExpectPoint(SideOf(parts.FromDoubleStartLine, 0).GetPosition(1), 2.f - 0.4f * (2.f / std::sqrt(20.f)),
+                1.f + 0.4f * (4.f / std::sqrt(20.f)));
 
     p.SetActiveOneLine();
     EXPECT_TRUE(scene.Get(parts.OneLine)->ActiveSelf());
@@ -339,7 +346,8 @@ TEST_F(WorldFixture, PathColliderIsADisabledTriggerEdgeOnThePathLayer) {
     // The edge radius makes a capsule: a swipe just short of the line still cuts it.
     EXPECT_TRUE(scene.Physics().Linecast({-1.f, 0.2f}, {5.f, 0.2f}, mask));
     EXPECT_FALSE(scene.Physics().Linecast({-1.f, 0.3f}, {5.f, 0.3f}, mask));
-    EXPECT_FALSE(scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, Engine::Layers::MaskOf(Engine::Layers::Tower)));
+    EXPECT_FALSE(
+        scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, Engine::Layers::MaskOf(Engine::Layers::Tower)));
     p.SetActiveCollider(false);
     EXPECT_FALSE(scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, mask));
 }
@@ -499,9 +507,9 @@ TEST_F(WorldFixture, BulletTurnsToItsTarget) {
         float degrees;
     };
     WorldBullet& b = world.SpawnBullet(TemplateBullet{}, {1.f, 1.f});
-    for (const Case& c : {Case{{1.f, 1.f}, 0.f}, Case{{5.f, 1.f}, 0.f}, Case{{1.f, 3.f}, 90.f},
-                          Case{{-2.f, 1.f}, 180.f}, Case{{1.f, -4.f}, -90.f}, Case{{2.f, 2.f}, 45.f},
-                          Case{{1.000001f, 1.f}, 0.f}}) {
+    for (const Case& c :
+         {Case{{1.f, 1.f}, 0.f}, Case{{5.f, 1.f}, 0.f}, Case{{1.f, 3.f}, 90.f}, Case{{-2.f, 1.f}, 180.f},
+          Case{{1.f, -4.f}, -90.f}, Case{{2.f, 2.f}, 45.f}, Case{{1.000001f, 1.f}, 0.f}}) {
         b.RotateToTarget(c.target);
         EXPECT_NEAR(b.Object().Rotation(), c.degrees, 1e-4f) << c.target.x << ", " << c.target.y;
     }
