@@ -28,7 +28,6 @@
 #include "game/World/WorldUnit.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <memory>
 
@@ -50,9 +49,11 @@ public:
         f.push_back(std::make_unique<Feature<Path::Systems::PathCreateSystem, Path::Systems::PathRemoveSystem,
                                              Path::Systems::PathCacheRemoveSystem>>());
         f.push_back(std::make_unique<Feature<Human::Systems::HumanEndGameSystem>>());
-        f.push_back(std::make_unique<Feature<Units::Systems::UnitsPathSystem, Units::Systems::UnitResolveCombatSystem>>());
-        f.push_back(std::make_unique<Feature<Towers::Systems::TowerFabSystem, Towers::Systems::TowerLevelSystem,
-                                             Towers::Systems::TowerFabSpawnCacheUnits>>());
+        f.push_back(std::make_unique<
+                    Feature<Units::Systems::UnitsPathSystem, Units::Systems::UnitResolveCombatSystem>>());
+        f.push_back(
+            std::make_unique<Feature<Towers::Systems::TowerFabSystem, Towers::Systems::TowerLevelSystem,
+                                     Towers::Systems::TowerFabSpawnCacheUnits>>());
         f.push_back(std::make_unique<Feature<Loc::Systems::LocSystem>>());
         _groups.emplace_back(0, std::move(f));
     }
@@ -90,7 +91,8 @@ struct Battle {
             if (dynamic_cast<const ConfigTowerFab*>(t.get())) fab = t.get();
         for (int i = 0; i < towers; ++i) {
             const int row = i / side;
-            const int col = row % 2 == 0 ? i % side : side - 1 - i % side; // a snake, so neighbours stay close
+            const int col =
+                row % 2 == 0 ? i % side : side - 1 - i % side; // a snake, so neighbours stay close
             LayoutTower lt;
             lt.Id = i;
             lt.Position = {float(col) * Spacing, float(row) * Spacing};
@@ -163,9 +165,9 @@ void BM_BattleFrame(benchmark::State& state) {
     for (auto _ : state)
         battle.Frame();
     state.counters["units"] = double(battle.unitCount);
-    state.counters["ns_per_unit"] = benchmark::Counter(double(battle.unitCount) * 1e-9,
-                                                       benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["ns_per_unit"] =
+        benchmark::Counter(double(battle.unitCount) * 1e-9,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // 1,200 frames (20 s) move a unit 40 world units: less than half a path, so no one arrives.

@@ -18,9 +18,8 @@
 #include "game/World/WorldTower.h"
 #include "game/World/WorldUnit.h"
 
-#include <gtest/gtest.h>
-
 #include <bit>
+#include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
 
@@ -73,7 +72,8 @@ BattleFixture::BattleFixture(Options options) {
     loc.EnemyUnityTypeToDamage = {2, 4, 6};
     loc.NeutralTowerTypeToDamage = {1, 2, 3};
     for (const auto& t : options.Towers)
-        loc.Towers.push_back(TowerLocDesc{FindTower(*_configs, t.IsTurret), t.Type, t.Id, t.PlayerId, t.Units});
+        loc.Towers.push_back(
+            TowerLocDesc{FindTower(*_configs, t.IsTurret), t.Type, t.Id, t.PlayerId, t.Units});
     _configs->Assets.Layouts.emplace("fixture", std::move(layout));
     ConfigArea& area = _configs->Areas.All.at(0);
     if (options.Tune) options.Tune(*_configs, loc);
@@ -206,7 +206,8 @@ void BattleFixture::SetUnitPosition(Quib::QuibEnt unit, Engine::Vec2 p) {
     World::WorldUnit::SetPositionOf(*_scene.Get(UnitOf(unit).View.Object()), p);
 }
 
-Quib::QuibEnt BattleFixture::AddUnit(Quib::QuibEnt path, bool fromA, int playerId, EUnitType type, int kills) {
+Quib::QuibEnt BattleFixture::AddUnit(Quib::QuibEnt path, bool fromA, int playerId, EUnitType type,
+                                     int kills) {
     PathComp& p = PathOf(path);
     auto towers = _quib->Ecs().GetCompFull<TowerComp>();
     const auto* source = towers.Get(fromA ? p.TowerA : p.TowerB).View.Get(_scene);
@@ -235,7 +236,9 @@ std::uint64_t BattleFixture::WorldHash() {
             h *= 1099511628211ull;
         }
     };
-    auto mixEnt = [&](Quib::QuibEnt e) { mix((std::uint64_t(std::uint32_t(e.Gen)) << 32) | std::uint32_t(e.Id)); };
+    auto mixEnt = [&](Quib::QuibEnt e) {
+        mix((std::uint64_t(std::uint32_t(e.Gen)) << 32) | std::uint32_t(e.Id));
+    };
     auto towers = _quib->Ecs().GetCompFull<TowerComp>();
     for (Quib::QuibEnt e : _quib->Ecs().GetFilter<Quib::QuibFilter<TowerComp>>()) {
         mixEnt(e);
@@ -277,8 +280,10 @@ void BattleFixture::CheckInvariants() {
     for (Quib::QuibEnt p : Paths()) {
         for (const auto* list : {PathOf(p).UnitsAtoB.get(), PathOf(p).UnitsBtoA.get()}) {
             for (Quib::QuibEnt u : *list) {
-                EXPECT_TRUE(seen.insert(u).second) << "frame " << _frame << ": unit " << u.ToString() << " listed twice";
-                EXPECT_TRUE(units.Has(u)) << "frame " << _frame << ": listed " << u.ToString() << " has no unit";
+                EXPECT_TRUE(seen.insert(u).second)
+                    << "frame " << _frame << ": unit " << u.ToString() << " listed twice";
+                EXPECT_TRUE(units.Has(u))
+                    << "frame " << _frame << ": listed " << u.ToString() << " has no unit";
             }
         }
     }

@@ -88,7 +88,9 @@ public:
     bool IsRetired(Quib::QuibEnt path);
     // The live path drawn from one tower to the other, or none.
     Quib::QuibEnt LivePath(int fromTowerId, int toTowerId);
-    bool HasLivePath(int fromTowerId, int toTowerId) { return LivePath(fromTowerId, toTowerId) != Quib::QuibEnt{}; }
+    bool HasLivePath(int fromTowerId, int toTowerId) {
+        return LivePath(fromTowerId, toTowerId) != Quib::QuibEnt{};
+    }
     std::vector<Quib::QuibEnt> Units();
     Features::Units::Components::UnitComp& UnitOf(Quib::QuibEnt unit);
     Engine::Vec2 UnitPosition(Quib::QuibEnt unit);

@@ -1,7 +1,5 @@
 #include "tests/game/Battle/BattleTestCtx.h"
 
-#include "tests/game/Battle/SignalRecorder.h"
-
 #include "game/Features/Battle/Systems/BattleSystem.h"
 #include "game/Features/Human/Systems/HumanEndGameSystem.h"
 #include "game/Features/Loc/Systems/LocSystem.h"
@@ -13,6 +11,7 @@
 #include "game/Features/Towers/Systems/TowerLevelSystem.h"
 #include "game/Features/Units/Systems/UnitResolveCombatSystem.h"
 #include "game/Features/Units/Systems/UnitsPathSystem.h"
+#include "tests/game/Battle/SignalRecorder.h"
 
 namespace Game::Testing {
 
@@ -43,12 +42,14 @@ BattleTestCtx::BattleTestCtx(int maxGarrisonRounds) {
     using namespace Game::Features;
     FeatureList features;
     features.push_back(std::make_unique<Feature<Battle::Systems::BattleSystem>>());
-    features.push_back(std::make_unique<Feature<Path::Systems::PathCreateSystem, Path::Systems::PathRemoveSystem,
-                                                Path::Systems::PathCacheRemoveSystem>>());
+    features.push_back(
+        std::make_unique<Feature<Path::Systems::PathCreateSystem, Path::Systems::PathRemoveSystem,
+                                 Path::Systems::PathCacheRemoveSystem>>());
     features.push_back(std::make_unique<Feature<Human::Systems::HumanEndGameSystem>>());
     features.push_back(std::make_unique<UnitFeature>(maxGarrisonRounds));
-    features.push_back(std::make_unique<Feature<Towers::Systems::TowerFabSystem, Towers::Systems::TowerLevelSystem,
-                                                Towers::Systems::TowerFabSpawnCacheUnits>>());
+    features.push_back(
+        std::make_unique<Feature<Towers::Systems::TowerFabSystem, Towers::Systems::TowerLevelSystem,
+                                 Towers::Systems::TowerFabSpawnCacheUnits>>());
     features.push_back(std::make_unique<Feature<Loc::Systems::LocSystem>>());
     auto recorder = std::make_unique<RecorderFeature>();
     _recorder = &recorder->Recorder;

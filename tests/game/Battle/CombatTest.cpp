@@ -1,8 +1,8 @@
 #include "engine/Random.h"
 #include "engine/RandomStream.h"
+#include "game/Features/Towers/Events/TowerUnitsCountChangedEv.h"
 #include "game/Features/Units/Systems/UnitResolveCombatSystem.h"
 #include "game/Features/Upgrades/Services/UnitsService.h"
-#include "game/Features/Towers/Events/TowerUnitsCountChangedEv.h"
 #include "tests/game/Battle/BattleFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,8 @@ struct Fight : BattleFixture {
     static Options Make(int enemyGarrison, int neutralGarrison, int maxRounds,
                         std::function<void(ConfigsCtx&, ConfigLoc&)> tune) {
         Options o;
-        o.Towers = {{1, 0.f, 0.f, 1, 5}, {2, 10.f, 0.f, 2, enemyGarrison}, {3, 0.f, 10.f, 0, neutralGarrison}};
+        o.Towers = {
+            {1, 0.f, 0.f, 1, 5}, {2, 10.f, 0.f, 2, enemyGarrison}, {3, 0.f, 10.f, 0, neutralGarrison}};
         o.MaxGarrisonRounds = maxRounds;
         o.Tune = std::move(tune);
         return o;
@@ -55,8 +56,8 @@ struct Fight : BattleFixture {
         return u;
     }
     // A player's head (A to B) and an enemy's head (B to A) face to face in the middle of the path.
-    std::pair<Quib::QuibEnt, Quib::QuibEnt> Heads(EUnitType playerType, EUnitType enemyType, int playerKills = 0,
-                                                  int enemyKills = 0) {
+    std::pair<Quib::QuibEnt, Quib::QuibEnt> Heads(EUnitType playerType, EUnitType enemyType,
+                                                  int playerKills = 0, int enemyKills = 0) {
         const Quib::QuibEnt a = AddUnit(path, true, 1, playerType, playerKills);
         const Quib::QuibEnt b = AddUnit(path, false, 2, enemyType, enemyKills);
         for (Quib::QuibEnt u : {a, b}) {
@@ -94,11 +95,11 @@ TEST(CombatChances, SureWinTable) {
         int Kills;
         bool IsSure;
     };
-    for (const Case& c : {Case{E::Hard, E::Easy, 0, true}, Case{E::Hard, E::Easy, 1, true},
-                          Case{E::Hard, E::Easy, 2, false}, Case{E::Hard, E::Middle, 0, true},
-                          Case{E::Hard, E::Middle, 1, false}, Case{E::Middle, E::Easy, 0, true},
-                          Case{E::Middle, E::Easy, 1, false}, Case{E::Hard, E::Hard, 0, false},
-                          Case{E::Easy, E::Hard, 0, false}})
+    for (const Case& c :
+         {Case{E::Hard, E::Easy, 0, true}, Case{E::Hard, E::Easy, 1, true}, Case{E::Hard, E::Easy, 2, false},
+          Case{E::Hard, E::Middle, 0, true}, Case{E::Hard, E::Middle, 1, false},
+          Case{E::Middle, E::Easy, 0, true}, Case{E::Middle, E::Easy, 1, false},
+          Case{E::Hard, E::Hard, 0, false}, Case{E::Easy, E::Hard, 0, false}})
         EXPECT_EQ(UnitResolveCombatSystem::GetGuaranteedKills(c.Attacker, c.Defender, c.Kills), c.IsSure);
     EXPECT_EQ(UnitResolveCombatSystem::GetGuaranteedKills(E::Hard), 2);
     EXPECT_EQ(UnitResolveCombatSystem::GetGuaranteedKills(E::Middle), 1);
@@ -141,8 +142,8 @@ TEST_P(CombatDuel, ScriptedDraws) {
     Fight f;
     f.EvenEasy();
     auto [player, enemy] = f.Heads(EUnitType::Easy, EUnitType::Easy);
-    Engine::Random::Seed(SeedForDraws({c.PlayerDraw ? Below(0.5f) : Above(0.5f),
-                                       c.EnemyDraw ? Below(0.5f) : Above(0.5f), Any()}));
+    Engine::Random::Seed(SeedForDraws(
+        {c.PlayerDraw ? Below(0.5f) : Above(0.5f), c.EnemyDraw ? Below(0.5f) : Above(0.5f), Any()}));
     f.Frame();
     EXPECT_EQ(f.Alive(player), c.PlayerLives);
     EXPECT_EQ(f.Alive(enemy), c.EnemyLives);
@@ -231,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Draws, CombatGarrison,
                          testing::Values(GarrisonCase{"UnitWinsAndTakes", {true, false}, 1, 1, true},
                                          GarrisonCase{"GarrisonWins", {false, true}, 1, 2, false},
                                          GarrisonCase{"BothFallNoCapture", {false, false}, 0, 2, false},
-                                         GarrisonCase{"BothLiveSoAgain", {true, true, false, true}, 1, 2, false}),
+                                         GarrisonCase{
+                                             "BothLiveSoAgain", {true, true, false, true}, 1, 2, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CombatGarrisonEdge, EmptiedGarrisonFallsToTheNextArrivalWithoutADraw) {

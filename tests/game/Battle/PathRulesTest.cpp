@@ -4,9 +4,8 @@
 #include "game/World/WorldPath.h"
 #include "tests/game/Battle/BattleFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace Game::Testing {
 namespace {
@@ -16,7 +15,7 @@ namespace {
 BattleFixture::Options Map(int playerUnits = 15) {
     BattleFixture::Options o;
     o.Towers = {{1, 0.f, 0.f, 1, playerUnits}, {2, 40.f, 0.f, 1, playerUnits}, {3, 0.f, 40.f, 2, 15},
-                {4, 40.f, 40.f, 2, 15},        {5, 20.f, 60.f, 0, 5},           {6, 0.f, -40.f, 1, 5}};
+                {4, 40.f, 40.f, 2, 15},        {5, 20.f, 60.f, 0, 5},          {6, 0.f, -40.f, 1, 5}};
     o.Obstacles = {{0.f, -20.f, 1.f}};
     return o;
 }
@@ -44,9 +43,9 @@ struct CreateCase {
     const char* Name;
     std::vector<std::pair<int, int>> Before; // requests, one frame each
     std::pair<int, int> Request;
-    bool IsMade;         // a new live path from the request's A to B
-    int PathsOfA;        // A's active paths afterwards
-    int LivePathsCount;  // live paths afterwards
+    bool IsMade;        // a new live path from the request's A to B
+    int PathsOfA;       // A's active paths afterwards
+    int LivePathsCount; // live paths afterwards
 };
 
 class PathCreateRules : public testing::TestWithParam<CreateCase> {};
@@ -232,7 +231,8 @@ TEST(PathLevelLoss, OneWayPathGoesFirstOnePerFrame) {
     f.Frame();
     EXPECT_EQ(f.TowerOf(1).PathsCount, 2);
     EXPECT_TRUE(f.IsRetired(f.Paths()[1]) || f.IsRetired(f.Paths()[2]));
-    EXPECT_FALSE(f.IsRetired(f.LivePath(4, 1))) << "the answer on the enemy's path is not the tower's own path";
+    EXPECT_FALSE(f.IsRetired(f.LivePath(4, 1)))
+        << "the answer on the enemy's path is not the tower's own path";
     f.Frame();
     EXPECT_EQ(f.TowerOf(1).PathsCount, 2) << "nothing more until the level changes again";
 }

@@ -2,9 +2,8 @@
 #include "game/Features/Path/Commands/PathCreateCmd.h"
 #include "tests/game/Battle/BattleFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <numbers>
 
@@ -19,8 +18,8 @@ BattleFixture::Options Ring(std::uint32_t seed) {
     const EUnitType types[] = {EUnitType::Easy, EUnitType::Middle, EUnitType::Hard};
     for (int i = 0; i < 8; ++i) {
         const float angle = float(i) * std::numbers::pi_v<float> / 4.f;
-        o.Towers.push_back({i + 1, 7.f * std::cos(angle), 7.f * std::sin(angle), owners[i], 6 + 3 * (i % 3),
-                            types[i % 3]});
+        o.Towers.push_back(
+            {i + 1, 7.f * std::cos(angle), 7.f * std::sin(angle), owners[i], 6 + 3 * (i % 3), types[i % 3]});
     }
     o.Obstacles = {{0.f, 0.f, 1.5f}};
     return o;

@@ -42,8 +42,8 @@ public:
     };
 
     void Fields(Quib::FieldVisitor& f) override {
-        f(_ownerChanged, _levelChanged, _pathCountChanged, _poofs, _pathCreated, _pathRemoved, _pathFromTowerRemove,
-          _duels, _towerFights, _endGame, _battleStart, _battleEnd, _locSpawn);
+        f(_ownerChanged, _levelChanged, _pathCountChanged, _poofs, _pathCreated, _pathRemoved,
+          _pathFromTowerRemove, _duels, _towerFights, _endGame, _battleStart, _battleEnd, _locSpawn);
     }
     void Run() override;
 

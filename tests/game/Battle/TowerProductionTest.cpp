@@ -14,7 +14,8 @@ using Features::Towers::Systems::TowerLevelSystem;
 // Player tower 1 far from an enemy tower 2 and a neutral tower 3: units never arrive in these tests.
 BattleFixture::Options FarTowers(int playerUnits) {
     BattleFixture::Options o;
-    o.Towers = {{1, 0.f, -40.f, 1, playerUnits}, {2, 0.f, 40.f, 2, 5}, {3, 40.f, 0.f, 0, 5}, {4, -40.f, 0.f, 0, 5}};
+    o.Towers = {
+        {1, 0.f, -40.f, 1, playerUnits}, {2, 0.f, 40.f, 2, 5}, {3, 40.f, 0.f, 0, 5}, {4, -40.f, 0.f, 0, 5}};
     return o;
 }
 
@@ -28,8 +29,8 @@ float PlayerBonus(BattleFixture& f) {
 
 TEST(TowerLevels, ThresholdTable) {
     const std::vector<int> t{5, 10, 20, 40};
-    const std::vector<std::pair<int, int>> cases{{4, 0},   {5, 1},   {9, 1},   {10, 2},
-                                                 {19, 2},  {20, 3},  {39, 3},  {40, 3}, {1000, 3}};
+    const std::vector<std::pair<int, int>> cases{{4, 0},  {5, 1},  {9, 1},  {10, 2},  {19, 2},
+                                                 {20, 3}, {39, 3}, {40, 3}, {1000, 3}};
     for (auto [count, level] : cases)
         EXPECT_EQ(TowerLevelSystem::CalculateLevel(t, count), level) << count;
     EXPECT_EQ(TowerLevelSystem::CalculateLevel({}, 100), 0);
@@ -61,7 +62,8 @@ TEST(TowerFarm, PathlessTowerGrowsOncePerIntervalOnlyInPlayMode) {
 
     f.StartBattle();
     f.Frame();
-    // The first due time (spawn time + interval) has long passed: one unit now, the next a full interval later.
+    // The first due time (spawn time + interval) has long passed: one unit now, the next a full interval
+    // later.
     EXPECT_EQ(f.TowerOf(1).UnitsCount, 6);
     EXPECT_FLOAT_EQ(f.FabOf(1).NextSpawnTime[1], Engine::Time::Now() + interval);
     EXPECT_EQ(f.TowerOf(3).UnitsCount, 5) << "neutral towers do not grow";
@@ -100,10 +102,12 @@ TEST_P(TowerProductionByLevel, IntervalFollowsLevelAndActivePaths) {
     f.Frame();
     const auto& tower = f.TowerOf(1);
     ASSERT_EQ(tower.PathsCount, c.Paths);
-    const float interval = f.Configs().Path.FindInterval(tower.Level, c.Paths).value_or(f.FabOf(1).SpawnInterval) -
-                           PlayerBonus(f) - AreaBonus(f);
+    const float interval =
+        f.Configs().Path.FindInterval(tower.Level, c.Paths).value_or(f.FabOf(1).SpawnInterval) -
+        PlayerBonus(f) - AreaBonus(f);
     // The path made last had its first interval counted with every path in place.
-    EXPECT_FLOAT_EQ(f.PathOf(f.LivePath(1, targets[c.Paths - 1])).NextSpawnTimeFromA, Engine::Time::Now() + interval);
+    EXPECT_FLOAT_EQ(f.PathOf(f.LivePath(1, targets[c.Paths - 1])).NextSpawnTimeFromA,
+                    Engine::Time::Now() + interval);
 
     const Quib::QuibEnt path = f.LivePath(1, 2);
     ASSERT_TRUE(f.RunUntil([&] { return !f.PathOf(path).UnitsAtoB->empty(); }, 600));

@@ -21,9 +21,9 @@ void HumanEndGameSystem::Run() {
             hasOther = true;
     }
     if (hasPlayer == hasOther) return;
-    _humanEndGameEv.AddNf().Set(_locService->CurrentArea(), _locService->CurrentLoc(), _gameStatsService->TriesInLoc(),
-                                hasPlayer, _gameStatsService->SecsInGameFromLocStart(),
-                                _gameStatsService->TowerOwnersOnLoc());
+    _humanEndGameEv.AddNf().Set(
+        _locService->CurrentArea(), _locService->CurrentLoc(), _gameStatsService->TriesInLoc(), hasPlayer,
+        _gameStatsService->SecsInGameFromLocStart(), _gameStatsService->TowerOwnersOnLoc());
 }
 
 } // namespace Game::Features::Human::Systems

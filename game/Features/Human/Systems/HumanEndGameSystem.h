@@ -20,7 +20,10 @@ class HumanEndGameSystem final : public Quib::IQuibSystem,
                                  public Quib::IQuibInitSystem,
                                  public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_towerOwnerChangedEv, _humanEndGameEv, _towers, _towerFilter, _locService, _gameStatsService, _battleService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_towerOwnerChangedEv, _humanEndGameEv, _towers, _towerFilter, _locService, _gameStatsService,
+          _battleService);
+    }
     void Init(Quib::IQuibSystemsInitData& initData) override;
     void Run() override;
 

@@ -75,7 +75,8 @@ void LocSystem::ClearTowers() {
 }
 
 float LocSystem::GetSpawnTime(const TowerComp& tower, const TowerFabComp& fab) const {
-    const float interval = _configs->Path.FindInterval(tower.Level, tower.PathsCount).value_or(fab.SpawnInterval);
+    const float interval =
+        _configs->Path.FindInterval(tower.Level, tower.PathsCount).value_or(fab.SpawnInterval);
     return interval - _upgradesService->GetSpawnTimeBonusValue() -
            _locService->GetCurrentAreaConfig().AreaBonusSpawnSpeed;
 }
@@ -92,7 +93,8 @@ void LocSystem::SpawnLoc() {
     std::map<int, const TowerLocDesc*> byId;
     for (const TowerLocDesc& desc : loc.Towers)
         if (!byId.emplace(desc.LocTowerId, &desc).second)
-            throw Quib::Error("location \"" + loc.Id + "\" has two towers with id " + std::to_string(desc.LocTowerId));
+            throw Quib::Error("location \"" + loc.Id + "\" has two towers with id " +
+                              std::to_string(desc.LocTowerId));
 
     for (int i = 0; i < static_cast<int>(area.UnitTypeToPlayerUnit.size()); ++i)
         _unitsService->UnlockUnit(i);
@@ -136,7 +138,8 @@ void LocSystem::SpawnTower(World::WorldTower& view, const TowerLocDesc& desc) {
         turret.LvlToAttackRange = turretCfg->RangeByLevel;
         turret.AttackCooldownPerLvl = turretCfg->AttackCooldownPerLvl;
         if (turretCfg->AttackRangePrefab)
-            turret.AttackRangePrefab = _world->SpawnRange(*turretCfg->AttackRangePrefab, view.Position()).Handle();
+            turret.AttackRangePrefab =
+                _world->SpawnRange(*turretCfg->AttackRangePrefab, view.Position()).Handle();
         tower.LvlToSprite = turretCfg->GetListTypeToSprite(tower.PlayerId, type);
         _turretChangeRangeCmd.AddNf().Set(e);
         view.SetFloor(turretCfg->GetAreaFloorSprite(area, static_cast<int>(EUnitType::Easy), 0));

@@ -27,7 +27,10 @@ class PathCacheRemoveSystem final : public Quib::IQuibSystem,
                                     public Quib::IQuibInitSystem,
                                     public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_resolveUnitCombatCmd, _paths, _units, _pathToBeRemovedTagFilter, _pathFilter, _ecs, _battleService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_resolveUnitCombatCmd, _paths, _units, _pathToBeRemovedTagFilter, _pathFilter, _ecs,
+          _battleService);
+    }
     void Init(Quib::IQuibSystemsInitData& initData) override;
     void Run() override;
 

@@ -101,8 +101,8 @@ void PathCreateSystem::CreatePath(Quib::QuibEnt a, Quib::QuibEnt b) {
     }
 
     const Game::Color& color = ColorOf(towerA.PlayerId);
-    World::WorldPath& view =
-        _world->PathsContainer().AddPath(viewA->StartEndPointPosition(), viewB->StartEndPointPosition(), color);
+    World::WorldPath& view = _world->PathsContainer().AddPath(viewA->StartEndPointPosition(),
+                                                              viewB->StartEndPointPosition(), color);
     view.SetColorOneLine(color);
 
     const Quib::QuibEnt e = _ecs->CreateEnt();

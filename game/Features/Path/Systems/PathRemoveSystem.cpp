@@ -47,7 +47,8 @@ void PathRemoveSystem::RemovePathsFromTower() {
                 _pathCreateCmd.Add().Set(path.TowerB, path.TowerA);
             } else if (path.IsCanSpawnB && path.TowerB == t) {
                 DropEnd(path.TowerA, path.IsCanSpawnA);
-                // The re-made path counts for A again, but A's pips must show the drop even when it is refused.
+                // The re-made path counts for A again, but A's pips must show the drop even when it is
+                // refused.
                 _towerPathCountChangeEv.Add().Set(path.TowerA);
                 path.IsCanSpawnB = false;
                 Retire(e, path);
@@ -68,7 +69,8 @@ void PathRemoveSystem::RemovePath() {
         if (!_paths.Has(e) || _pathToBeRemovedTags.Has(e)) continue;
         PathComp& path = _paths.Get(e);
         if (PlayerHelper::IsEnemy(path.PlayerId)) {
-            if (!path.IsCanSpawnB || !_towers.Has(path.TowerB) || !PlayerHelper::IsPlayer(_towers.Get(path.TowerB).PlayerId))
+            if (!path.IsCanSpawnB || !_towers.Has(path.TowerB) ||
+                !PlayerHelper::IsPlayer(_towers.Get(path.TowerB).PlayerId))
                 continue;
             DropEnd(path.TowerB, true);
             path.IsCanSpawnB = false;

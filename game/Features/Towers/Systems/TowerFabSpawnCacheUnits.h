@@ -27,7 +27,10 @@ class TowerFabSpawnCacheUnits final : public Quib::IQuibSystem,
                                       public Quib::IQuibInitSystem,
                                       public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_towerFabSpawnUnitCmd, _towers, _towerFabs, _paths, _pathToBeRemovedTags, _towerFilter, _pathFilter); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_towerFabSpawnUnitCmd, _towers, _towerFabs, _paths, _pathToBeRemovedTags, _towerFilter,
+          _pathFilter);
+    }
     void Init(Quib::IQuibSystemsInitData& initData) override;
     void Run() override;
 

@@ -64,7 +64,8 @@ void TowerFabSystem::FarmWithoutPath() {
         if (!_towerFabs.Has(e)) continue;
         TowerFabComp& fab = _towerFabs.Get(e);
         const auto owner = static_cast<std::size_t>(tower.PlayerId);
-        if (owner >= fab.NextSpawnTime.size()) throw Quib::Error("no spawn time for player " + std::to_string(owner));
+        if (owner >= fab.NextSpawnTime.size())
+            throw Quib::Error("no spawn time for player " + std::to_string(owner));
         if (fab.NextSpawnTime[owner] > now) continue;
         fab.NextSpawnTime[owner] = CalculateSpawnInterval(e) + now;
         ++tower.UnitsCount;
@@ -94,12 +95,12 @@ float TowerFabSystem::CalculateSpawnInterval(Quib::QuibEnt towerEnt) const {
 void TowerFabSystem::SpawnUnit(Quib::QuibEnt pathEnt, bool fromA) {
     const PathComp& path = _paths.Get(pathEnt);
     const TowerComp& source = _towers.Get(fromA ? path.TowerA : path.TowerB);
-    SpawnUnitInternal(source.UnitType, static_cast<float>(_configs->Battle.UnitSpeed), source.PlayerId, pathEnt,
-                      fromA, 0);
+    SpawnUnitInternal(source.UnitType, static_cast<float>(_configs->Battle.UnitSpeed), source.PlayerId,
+                      pathEnt, fromA, 0);
 }
 
-void TowerFabSystem::SpawnUnitInternal(EUnitType unitType, float moveSpeed, int playerId, Quib::QuibEnt pathEnt,
-                                       bool fromA, int kills) {
+void TowerFabSystem::SpawnUnitInternal(EUnitType unitType, float moveSpeed, int playerId,
+                                       Quib::QuibEnt pathEnt, bool fromA, int kills) {
     if (!_paths.Has(pathEnt)) return;
     PathComp& path = _paths.Get(pathEnt);
     const Quib::QuibEnt sourceEnt = fromA ? path.TowerA : path.TowerB;
@@ -128,7 +129,8 @@ void TowerFabSystem::SpawnUnitInternal(EUnitType unitType, float moveSpeed, int 
     const auto& skins = _configs->Battle.PlayerIdToUnitSkinName;
     const auto typeIdx = static_cast<std::size_t>(unitType);
     const auto skinIdx = static_cast<std::size_t>(source.PlayerId);
-    if (skinIdx >= skins.size()) throw Quib::Error("no unit skin for player " + std::to_string(source.PlayerId));
+    if (skinIdx >= skins.size())
+        throw Quib::Error("no unit skin for player " + std::to_string(source.PlayerId));
     view.SpawnUnitSkeleton(typeIdx < skeletons.size() ? skeletons[typeIdx] : nullptr, skins[skinIdx]);
     view.SetRotate(start, aim);
 

@@ -36,7 +36,11 @@ class TowerFabSystem final : public Quib::IQuibSystem,
                              public Quib::IQuibInitSystem,
                              public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_towerUnitsCountChangedEv, _towerFabSpawnUnitCmd, _battleStartEv, _locSpawnEv, _towers, _towerFabs, _paths, _pathToBeRemovedTags, _units, _pathFilter, _towerFilter, _ecs, _battleService, _upgradesService, _locService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_towerUnitsCountChangedEv, _towerFabSpawnUnitCmd, _battleStartEv, _locSpawnEv, _towers, _towerFabs,
+          _paths, _pathToBeRemovedTags, _units, _pathFilter, _towerFilter, _ecs, _battleService,
+          _upgradesService, _locService);
+    }
     void Init(Quib::IQuibSystemsInitData& initData) override;
     void Run() override;
     // The production interval of a tower for its owner, level and active paths.

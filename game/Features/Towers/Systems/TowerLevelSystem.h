@@ -7,13 +7,13 @@
 #include "framework/Pools/IQuibSignalRead.h"
 #include "framework/Pools/IQuibSignalWrite.h"
 #include "framework/Systems/IQuibSystem.h"
-
-#include <span>
 #include "game/Features/Towers/Commands/TurretChangeRangeCmd.h"
 #include "game/Features/Towers/Components/TowerComp.h"
 #include "game/Features/Towers/Components/TowerTurretComp.h"
 #include "game/Features/Towers/Events/TowerLevelChangeEv.h"
 #include "game/Features/Towers/Events/TowerUnitsCountChangedEv.h"
+
+#include <span>
 
 namespace Game {
 struct ConfigsCtx;
@@ -30,7 +30,9 @@ class TowerLevelSystem final : public Quib::IQuibSystem,
                                public Quib::IQuibInitSystem,
                                public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_towerUnitsCountChangedEv, _towerLevelChangeEv, _turretChangeRangeCmd, _towers, _towerTurrets); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_towerUnitsCountChangedEv, _towerLevelChangeEv, _turretChangeRangeCmd, _towers, _towerTurrets);
+    }
     void Init(Quib::IQuibSystemsInitData& initData) override;
     void Run() override;
     // Level of a garrison against the thresholds: the highest level is reached at the next-to-last entry.

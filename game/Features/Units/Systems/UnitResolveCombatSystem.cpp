@@ -9,9 +9,8 @@
 #include "game/World/WorldCtx.h"
 #include "game/World/WorldUnit.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace Game::Features::Units::Systems {
 
@@ -53,7 +52,8 @@ float UnitResolveCombatSystem::CalculateSurvivalChance(int str1, int str2) const
     const float s1 = static_cast<float>(std::max(str1, 0));
     const float s2 = static_cast<float>(std::max(str2, 0));
     if (s1 + s2 == 0.f) return 0.5f;
-    const float c = (s1 / (s1 + s2) - _configBattle->UnitSurvivalChanceSub) * _configBattle->UnitSurvivalChanceMult;
+    const float c =
+        (s1 / (s1 + s2) - _configBattle->UnitSurvivalChanceSub) * _configBattle->UnitSurvivalChanceMult;
     return std::clamp(c, 0.01f, 0.99f);
 }
 
@@ -79,9 +79,12 @@ bool UnitResolveCombatSystem::GetGuaranteedKills(EUnitType attacker, EUnitType d
 
 int UnitResolveCombatSystem::GetGuaranteedKills(EUnitType type) {
     switch (type) {
-    case EUnitType::Hard: return 2;
-    case EUnitType::Middle: return 1;
-    case EUnitType::Easy: break;
+    case EUnitType::Hard:
+        return 2;
+    case EUnitType::Middle:
+        return 1;
+    case EUnitType::Easy:
+        break;
     }
     return 0;
 }
@@ -184,9 +187,12 @@ void UnitResolveCombatSystem::ResolveUnitVsTower(Quib::QuibEnt unitEnt, Quib::Qu
     if (tower.PlayerId == unit.PlayerId) {
         const int c = tower.UnitsCount;
         if (c >= thresholds[2]) {
-            if (tower.PathsCount >= 1 && _towerFabs.Has(towerEnt)) _towerFabs.Get(towerEnt).UnitsCache.push_back(unit);
+            if (tower.PathsCount >= 1 && _towerFabs.Has(towerEnt))
+                _towerFabs.Get(towerEnt).UnitsCache.push_back(unit);
         } else {
-            const int value = unit.UnitType == EUnitType::Hard ? 3 : unit.UnitType == EUnitType::Middle ? 2 : 1;
+            const int value = unit.UnitType == EUnitType::Hard     ? 3
+                              : unit.UnitType == EUnitType::Middle ? 2
+                                                                   : 1;
             tower.UnitsCount = std::min(c + value, thresholds.back());
             _towerUnitsCountChangedEv.Add().Set(towerEnt);
         }

@@ -6,8 +6,6 @@
 #include "framework/Pools/IQuibSignalRead.h"
 #include "framework/Pools/IQuibSignalWrite.h"
 #include "framework/Systems/IQuibSystem.h"
-
-#include <utility>
 #include "game/Features/Loc/Services/LocService.h"
 #include "game/Features/Path/Commands/PathFromTowerRemoveCmd.h"
 #include "game/Features/Path/Components/PathComp.h"
@@ -22,6 +20,8 @@
 #include "game/Features/Units/Events/UnitToTowerResolveEv.h"
 #include "game/Features/Units/Events/UnitToUnitResolveEv.h"
 #include "game/Features/Upgrades/Services/UnitsService.h"
+
+#include <utility>
 
 namespace Game {
 struct ConfigsCtx;
@@ -38,7 +38,11 @@ class UnitResolveCombatSystem final : public Quib::IQuibSystem,
                                       public Quib::IQuibInitSystem,
                                       public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_resolveUnitCombatCmd, _resolveTowerCombatCmd, _towerOwnerChangedEv, _pathFromTowerRemoveCmd, _unitToUnitResolveEv, _unitToTowerResolveEv, _towerUnitsCountChangedEv, _towerEffectPoofCmd, _units, _towers, _towerFabs, _paths, _ecs, _unitsService, _locService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_resolveUnitCombatCmd, _resolveTowerCombatCmd, _towerOwnerChangedEv, _pathFromTowerRemoveCmd,
+          _unitToUnitResolveEv, _unitToTowerResolveEv, _towerUnitsCountChangedEv, _towerEffectPoofCmd, _units,
+          _towers, _towerFabs, _paths, _ecs, _unitsService, _locService);
+    }
     void Init(Quib::IQuibSystemsInitData& initData) override;
     void Run() override;
     // Duel rounds at a tower after which both sides fall.
@@ -74,7 +78,8 @@ private:
     int UnitStrength(int playerId, EUnitType type) const;
     int GarrisonStrength(const Features::Towers::Components::TowerComp& tower) const;
     void DestroyUnit(Quib::QuibEnt unit, Features::Path::Components::UnitList& list);
-    void ResolveUnitCombat(Quib::QuibEnt a, Quib::QuibEnt b, const Features::Path::Components::UnitListRef& listA,
+    void ResolveUnitCombat(Quib::QuibEnt a, Quib::QuibEnt b,
+                           const Features::Path::Components::UnitListRef& listA,
                            const Features::Path::Components::UnitListRef& listB);
     void Capture(Quib::QuibEnt towerEnt, Features::Towers::Components::TowerComp& tower, int newOwner);
     void ResolveUnitVsTower(Quib::QuibEnt unit, Quib::QuibEnt tower);

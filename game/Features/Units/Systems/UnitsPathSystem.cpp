@@ -107,7 +107,8 @@ void UnitsPathSystem::KillUnits() {
             RemoveUnitFromList(*path.UnitsAtoB, cmd.Unit);
             RemoveUnitFromList(*path.UnitsBtoA, cmd.Unit);
         }
-        if (World::WorldUnit* view = _units.Get(cmd.Unit).View.Get(_world->Scene())) view->DestroyUnitWithAnim();
+        if (World::WorldUnit* view = _units.Get(cmd.Unit).View.Get(_world->Scene()))
+            view->DestroyUnitWithAnim();
         _ecs->DestroyEnt(cmd.Unit);
     }
 }

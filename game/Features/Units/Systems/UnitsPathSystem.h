@@ -29,7 +29,10 @@ class UnitsPathSystem final : public Quib::IQuibSystem,
                               public Quib::IQuibInitSystem,
                               public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_unitKillCmd, _resolveUnitCombatCmd, _resolveTowerCombatCmd, _units, _paths, _towers, _unitFilter, _pathFilter, _ecs); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_unitKillCmd, _resolveUnitCombatCmd, _resolveTowerCombatCmd, _units, _paths, _towers, _unitFilter,
+          _pathFilter, _ecs);
+    }
     void Init(Quib::IQuibSystemsInitData& initData) override;
     void Run() override;
     // Removes the last occurrence of the unit; nothing when it is absent.
