@@ -35,8 +35,16 @@ if command -v clang++ >/dev/null && ls fuzz/*.cpp >/dev/null 2>&1; then
   for f in build/fuzz/fuzz/fuzz_*; do
     [ -x "$f" ] || continue
     corpus=$(mktemp -d)
-    "$f" -max_total_time="${QUIB_FUZZ_SECONDS:-20}" -rss_limit_mb=2048 "$corpus" >/dev/null 2>&1 || { echo "fuzzer found a fault: $f" >&2; "$f" -runs=0 "$corpus"; exit 1; }
-    rm -rf "$corpus"
+    log="$corpus.log"
+    # Reproducers go to build/fuzz/artifacts, not the working tree.
+    mkdir -p build/fuzz/artifacts
+    if ! "$f" -max_total_time="${QUIB_FUZZ_SECONDS:-20}" -rss_limit_mb=2048 \
+         -artifact_prefix="build/fuzz/artifacts/$(basename "$f")-" "$corpus" >"$log" 2>&1; then
+      echo "fuzzer found a fault: $f (its log follows; reproducer in build/fuzz/artifacts)" >&2
+      tail -n 200 "$log" >&2
+      exit 1
+    fi
+    rm -rf "$corpus" "$log"
   done
 fi
 echo "== all green"

@@ -1,9 +1,21 @@
+#include "engine/App/CreateApp.h"
+
 #include <cstdio>
-#include <cstring>
+#include <span>
+#include <string>
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--headless") == 0) return 0;
-    std::fprintf(stderr, "towers: no window backend yet\n");
-    return 1;
+    std::string error;
+    const auto options = Engine::LaunchOptions::Parse(std::span<const char* const>(argv, argc), error);
+    if (!options) {
+        std::fprintf(stderr, "towers: %s\n%s\n", error.c_str(), Engine::LaunchOptions::Usage);
+        return 2;
+    }
+    auto app = Engine::CreateApp(*options, error);
+    if (!app) {
+        std::fprintf(stderr, "towers: %s; run with --headless to play without a window\n", error.c_str());
+        return 1;
+    }
+    // The game's start-up object plugs in here: app->SetGame(&startup).
+    return app->Run();
 }

@@ -1,0 +1,96 @@
+#include "debugconsole/Logger/QuibLoggerLinkFile.h"
+
+#include "debugconsole/Logger/LogTypeExtension.h"
+#include "debugconsole/Logger/QuibLogger.h"
+#include "engine/LogStream.h"
+#include "engine/Paths.h"
+#include "engine/Tasks/Waits.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <cstring>
+#include <ctime>
+#include <fmt/format.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace Quib {
+
+QuibLoggerLinkFile::QuibLoggerLinkFile(float saveInterval)
+    : QuibLoggerLinkFile(saveInterval, Engine::Paths::PersistentData()) {}
+
+QuibLoggerLinkFile::QuibLoggerLinkFile(float saveInterval, std::filesystem::path folder)
+    : _filePath(std::move(folder) / FILE_NAME), _sb("\n---new session---\n") {
+    RotateIfLarge();
+    _subscription = QuibLogger::SubscribeEvLog([this](const LogItem& item) { OnLog(item); });
+    // A non-positive interval would save every frame; it means "no periodic writing".
+    if (saveInterval > 1e-6f) _intervalSave = SaveLoop(saveInterval);
+}
+
+QuibLoggerLinkFile::~QuibLoggerLinkFile() { Release(); }
+
+void QuibLoggerLinkFile::Release() {
+    _intervalSave.Cancel();
+    if (_subscription == 0) return;
+    QuibLogger::UnsubscribeEvLog(_subscription);
+    _subscription = 0;
+}
+
+Engine::Task<> QuibLoggerLinkFile::SaveLoop(float interval) {
+    for (;;) {
+        co_await Engine::Delay(interval);
+        Save();
+    }
+}
+
+void QuibLoggerLinkFile::OnLog(const LogItem& item) {
+    std::time_t t = std::chrono::system_clock::to_time_t(item.Time);
+    std::tm local{};
+    localtime_r(&t, &local);
+    fmt::format_to(std::back_inserter(_sb), "[{:02}:{:02}:{:02}][{}][{}] {}\n", local.tm_hour, local.tm_min,
+                   local.tm_sec, LogTypeExtension::Str(item.Type), item.Tag, item.Msg);
+}
+
+void QuibLoggerLinkFile::RotateIfLarge() {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(_filePath, ec);
+    if (ec || size <= MAX_FILE_BYTES) return;
+    std::filesystem::rename(_filePath, _filePath.parent_path() / OLD_FILE_NAME, ec);
+    if (ec)
+        Engine::LogStream::Write(Engine::ELogType::Warning,
+                                 fmt::format("[QuibLogger] cannot rotate {}: {}", FILE_NAME, ec.message()));
+}
+
+void QuibLoggerLinkFile::Save() {
+    if (_sb.empty()) return;
+    int error = 0;
+    int fd = ::open(_filePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errno;
+    } else {
+        // What was written leaves the buffer at once, so a retry never doubles lines.
+        while (!_sb.empty()) {
+            auto put = ::write(fd, _sb.data(), _sb.size());
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) {
+                error = put < 0 ? errno : EIO;
+                break;
+            }
+            _sb.erase(0, static_cast<std::size_t>(put));
+        }
+        if (::close(fd) != 0 && error == 0) error = errno;
+    }
+    if (error == 0) {
+        _isErrorReported = false;
+        return;
+    }
+    if (!_isErrorReported) {
+        _isErrorReported = true;
+        Engine::LogStream::Write(Engine::ELogType::Warning,
+                                 fmt::format("[QuibLogger] cannot write {}: {}", FILE_NAME, std::strerror(error)));
+    }
+    // Keep the lines for the next try, but never let a dead disk grow memory without end.
+    if (_sb.size() > MAX_FILE_BYTES) _sb.clear();
+}
+
+} // namespace Quib
