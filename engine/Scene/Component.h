@@ -27,6 +27,8 @@ public:
     // Object active in the hierarchy, component enabled, object not destroyed.
     bool IsLive() const;
 
+    // False until the component is added to an object.
+    bool IsAttached() const { return _object != nullptr; }
     SceneObject& Object() const { return *_object; }
     Scene& GetScene() const;
     ObjectHandle Handle() const;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Camera/Camera.h"
 #include "engine/Physics/Physics2D.h"
+#include "engine/Render/FontMetrics.h"
 #include "engine/Scene/ObjectHandle.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tween/TweenRunner.h"
@@ -63,6 +64,8 @@ public:
     Physics2D& Physics() { return _physics; }
     const Physics2D& Physics() const { return _physics; }
     Camera& MainCamera() { return _camera; }
+    // Text measurement for layouts (works without a renderer).
+    FontMetrics& Fonts() { return _fonts; }
     const Camera& MainCamera() const { return _camera; }
 
     // Scene bookkeeping used by SceneObject and Component; not for game code.
@@ -84,6 +87,7 @@ private:
 
     // Members that components talk to are destroyed after the objects.
     Camera _camera;
+    FontMetrics _fonts;
     Physics2D _physics;
     TweenRunner _tweens;
     std::vector<Slot> _slots;

@@ -141,7 +141,14 @@ std::vector<float> ReadFloatArray(const JsonNode& n) {
 
 } // namespace
 
-DataLoader::DataLoader(std::filesystem::path root) : _root(std::move(root)) {}
+DataLoader::DataLoader(std::filesystem::path root)
+    : _read([root = std::move(root)](const std::string& relative) -> std::optional<std::string> {
+          std::ifstream in(root / relative, std::ios::binary);
+          if (!in) return std::nullopt;
+          return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      }) {}
+
+DataLoader::DataLoader(FileReader reader) : _read(std::move(reader)) {}
 
 DataLoader::~DataLoader() = default;
 
@@ -157,11 +164,10 @@ std::filesystem::path DataLoader::DefaultRoot() {
 JsonNode DataLoader::Open(const std::string& relative) {
     auto file = std::make_unique<LoadedFile>();
     file->Name = relative;
-    std::ifstream in(_root / relative, std::ios::binary);
-    if (!in) throw DataError(relative, "", "the file to exist and be readable");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto text = _read(relative);
+    if (!text) throw DataError(relative, "", "the file to exist and be readable");
     try {
-        file->Doc = nlohmann::json::parse(text);
+        file->Doc = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         throw DataError(relative, "", fmt::format("valid JSON (parse error at byte {})", e.byte));
     }

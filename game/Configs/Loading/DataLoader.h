@@ -7,7 +7,9 @@
 #include <array>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +38,11 @@ public:
     static constexpr std::array<std::string_view, 6> TutorStringKeys{"step1_1", "step1_3", "step1_4",
                                                                      "step2_0", "step2_1", "step2_2"};
 
+    // Reads a file by its path relative to the data folder; empty when it cannot be read.
+    using FileReader = std::function<std::optional<std::string>(const std::string& relative)>;
+
     explicit DataLoader(std::filesystem::path root);
+    explicit DataLoader(FileReader reader);
     ~DataLoader();
     DataLoader(const DataLoader&) = delete;
     DataLoader& operator=(const DataLoader&) = delete;
@@ -69,7 +75,7 @@ private:
     void LoadStrings();
     void LoadSettings();
 
-    std::filesystem::path _root;
+    FileReader _read;
     std::deque<std::unique_ptr<LoadedFile>> _files;
     GameData _data;
     ConfigsCtx* _cfg = nullptr;

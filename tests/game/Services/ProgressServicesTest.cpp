@@ -1,6 +1,5 @@
 #include "game/Features/GameStats/Services/GameStatsService.h"
 #include "game/Features/Tutorial/Services/TutorService.h"
-
 #include "tests/game/Services/ServiceFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +16,11 @@ struct TutorRow {
     bool ExpectCompleted;
 };
 
+void PrintTo(const TutorRow& r, std::ostream* os) {
+    *os << (r.IsNewGame ? "new game" : "loaded game") << (r.IsSkipTutorial ? ", skip" : "")
+        << (r.StoredCompleted ? ", stored completed" : "");
+}
+
 class TutorServiceStart : public testing::TestWithParam<TutorRow> {};
 
 // Only a new game takes the skip setting; a loaded one keeps what it stored.
@@ -28,8 +32,10 @@ TEST_P(TutorServiceStart, CompletedFollowsTheSkipSettingForNewGamesOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TutorServiceStart,
-                         testing::Values(TutorRow{true, true, false, true}, TutorRow{true, false, false, false},
-                                         TutorRow{false, true, false, false}, TutorRow{false, false, true, true}));
+                         testing::Values(TutorRow{true, true, false, true},
+                                         TutorRow{true, false, false, false},
+                                         TutorRow{false, true, false, false},
+                                         TutorRow{false, false, true, true}));
 
 TEST(TutorService, StepsAdvanceAndCompletionIsWritten) {
     ServiceFixture f;

@@ -1,6 +1,6 @@
 #include "game/Features/Upgrades/Services/UnitsService.h"
-#include "game/Features/Upgrades/Services/UpgradesService.h"
 
+#include "game/Features/Upgrades/Services/UpgradesService.h"
 #include "tests/game/Services/ServiceFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,10 @@ struct UnitRow {
     int Lvl;
     int Damage, NextDamage, NextCost;
 };
+
+void PrintTo(const UnitRow& r, std::ostream* os) {
+    *os << "area " << r.Area << ", " << ToString(r.Type) << " at level " << r.Lvl;
+}
 
 class UnitsServiceTable : public testing::TestWithParam<UnitRow> {};
 
@@ -35,11 +39,11 @@ TEST_P(UnitsServiceTable, LooksUpTheCurrentAreaTable) {
 INSTANTIATE_TEST_SUITE_P(Rows, UnitsServiceTable,
                          testing::Values(UnitRow{0, EUnitType::Easy, 0, 2, 3, 20},
                                          UnitRow{0, EUnitType::Easy, 1, 3, 5, 45},
-                                         UnitRow{0, EUnitType::Easy, 2, 5, 999, 999},  // last level
-                                         UnitRow{0, EUnitType::Middle, 0, 0, 0, 0},    // no table
-                                         UnitRow{0, EUnitType::Hard, 0, 0, 0, 0},      // empty table
+                                         UnitRow{0, EUnitType::Easy, 2, 5, 999, 999}, // last level
+                                         UnitRow{0, EUnitType::Middle, 0, 0, 0, 0},   // no table
+                                         UnitRow{0, EUnitType::Hard, 0, 0, 0, 0},     // empty table
                                          UnitRow{1, EUnitType::Middle, 3, 15, 999, 999},
-                                         UnitRow{1, EUnitType::Hard, 1, 0, 0, 0}));    // past the list
+                                         UnitRow{1, EUnitType::Hard, 1, 0, 0, 0})); // past the list
 
 TEST(UnitsService, InitDataMakesThreeLockedEntriesOnlyWhenThereAreNone) {
     ServiceFixture fresh;
@@ -62,7 +66,8 @@ TEST(UnitsService, InitDataMakesThreeLockedEntriesOnlyWhenThereAreNone) {
 TEST(UnitsService, UnlockNeedsATableInTheCurrentArea) {
     ServiceFixture f;
     auto& units = f.Get<UnitsService>();
-    for (int i = -1; i <= 3; ++i) units.UnlockUnit(i); // out-of-range indices are ignored
+    for (int i = -1; i <= 3; ++i)
+        units.UnlockUnit(i); // out-of-range indices are ignored
     EXPECT_TRUE(units.IsUnlocked(EUnitType::Easy));
     EXPECT_FALSE(units.IsUnlocked(EUnitType::Middle)); // no table
     EXPECT_FALSE(units.IsUnlocked(EUnitType::Hard));   // empty table
@@ -79,7 +84,8 @@ TEST(UnitsService, ResetUnitsStartsTheAreaOver) {
     f.Area().CurrentArea = 1; // the end of battle moves the area first
     units.ResetUnits(1);
     EXPECT_EQ(f.Area().UpgradeSpawnTimeLvl, 0);
-    for (const auto t : {EUnitType::Easy, EUnitType::Middle, EUnitType::Hard}) EXPECT_EQ(units.GetLevelDamage(t), 0);
+    for (const auto t : {EUnitType::Easy, EUnitType::Middle, EUnitType::Hard})
+        EXPECT_EQ(units.GetLevelDamage(t), 0);
     EXPECT_TRUE(units.IsUnlocked(EUnitType::Easy));
     EXPECT_TRUE(units.IsUnlocked(EUnitType::Middle));
     EXPECT_FALSE(units.IsUnlocked(EUnitType::Hard)); // area 1 has two tables

@@ -1,6 +1,7 @@
 #include "game/Features/Currency/Services/CurrencyService.h"
 
 #include "framework/Common/Error.h"
+#include "framework/Services/IQuibServicesInitData.h"
 #include "game/Configs/ConfigsCtx.h"
 #include "game/Contexts/ICtxForServices.h"
 #include "game/Models/ModelsCtx.h"
@@ -21,11 +22,16 @@ ModelCurrency& CurrencyService::Model() const {
     return *_model;
 }
 
-float CurrencyService::Ms() const { return Model().Ms; }
-int CurrencyService::Mh() const { return Model().Mh; }
+float CurrencyService::Ms() const {
+    return Model().Ms;
+}
+int CurrencyService::Mh() const {
+    return Model().Mh;
+}
 
-bool CurrencyService::ChangeMs(float delta, ESource source,
-                               const Quib::IQuibSignalWrite<Features::Currency::Events::MsChangedEv>& writer) {
+bool CurrencyService::ChangeMs(
+    float delta, ESource source,
+    const Quib::IQuibSignalWrite<Features::Currency::Events::MsChangedEv>& writer) {
     auto& model = Model();
     const float balance = model.Ms + delta;
     if (balance < 0.f) return false;
@@ -34,8 +40,9 @@ bool CurrencyService::ChangeMs(float delta, ESource source,
     return true;
 }
 
-void CurrencyService::ChangeMh(int delta, ESource source,
-                               const Quib::IQuibSignalWrite<Features::Currency::Events::MhChangedEv>& writer) {
+void CurrencyService::ChangeMh(
+    int delta, ESource source,
+    const Quib::IQuibSignalWrite<Features::Currency::Events::MhChangedEv>& writer) {
     auto& model = Model();
     if (model.Mh + delta < 0) return;
     model.Mh += delta;

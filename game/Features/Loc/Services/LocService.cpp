@@ -1,6 +1,7 @@
 #include "game/Features/Loc/Services/LocService.h"
 
 #include "framework/Common/Error.h"
+#include "framework/Services/IQuibServicesInitData.h"
 #include "game/Configs/ConfigsCtx.h"
 #include "game/Contexts/ICtxForServices.h"
 #include "game/Models/ModelsCtx.h"
@@ -12,7 +13,9 @@ namespace Game {
 namespace {
 
 int Entry(const std::vector<int>& table, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)] : 0;
+    return index >= 0 && static_cast<std::size_t>(index) < table.size()
+               ? table[static_cast<std::size_t>(index)]
+               : 0;
 }
 
 } // namespace
@@ -20,7 +23,8 @@ int Entry(const std::vector<int>& table, int index) {
 void LocService::InitImpl(Quib::IQuibServicesInitData& initData, Quib::IQuibServicesContext&) {
     auto& ctx = dynamic_cast<ICtxForServices&>(initData);
     auto& models = ctx.Models();
-    if (!models.Game || !models.Game->Area) throw Quib::Error("LocService needs the models completed (FixNulls)");
+    if (!models.Game || !models.Game->Area)
+        throw Quib::Error("LocService needs the models completed (FixNulls)");
     _modelArea = models.Game->Area.get();
     _configAreas = &ctx.Configs().Areas;
 }
@@ -30,10 +34,18 @@ ModelArea& LocService::Model() const {
     return *_modelArea;
 }
 
-int LocService::CurrentArea() const { return Model().CurrentArea; }
-int LocService::CurrentLoc() const { return Model().CurrentLoc; }
-void LocService::SetArea(int index) { Model().CurrentArea = index; }
-void LocService::SetLoc(int index) { Model().CurrentLoc = index; }
+int LocService::CurrentArea() const {
+    return Model().CurrentArea;
+}
+int LocService::CurrentLoc() const {
+    return Model().CurrentLoc;
+}
+void LocService::SetArea(int index) {
+    Model().CurrentArea = index;
+}
+void LocService::SetLoc(int index) {
+    Model().CurrentLoc = index;
+}
 
 const ConfigArea& LocService::GetCurrentAreaConfig() const {
     const int area = Model().CurrentArea;
@@ -46,7 +58,8 @@ const ConfigLoc& LocService::GetCurrentLocConfig() const {
     const auto& area = GetCurrentAreaConfig();
     const int loc = Model().CurrentLoc;
     if (loc < 0 || static_cast<std::size_t>(loc) >= area.Locs.size())
-        throw Quib::Error("location " + std::to_string(loc) + " of area " + area.AreaId + " is not configured");
+        throw Quib::Error("location " + std::to_string(loc) + " of area " + area.AreaId +
+                          " is not configured");
     return area.Locs[static_cast<std::size_t>(loc)];
 }
 

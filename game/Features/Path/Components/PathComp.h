@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/ComponentRef.h"
 #include "framework/Ecs/QuibEnt.h"
 #include "framework/Ecs/QuibEntryKinds.h"
 #include "game/Features/Path/Components/UnitList.h"
@@ -15,8 +16,8 @@ struct PathComp : Quib::Comp {
     int PlayerId = 0; // owner of TowerA when the path was made
     Quib::QuibEnt TowerA;
     Quib::QuibEnt TowerB;
-    World::WorldPath* View = nullptr;
-    UnitListRef UnitsAtoB; // made with the path
+    Engine::ComponentRef<World::WorldPath> View; // empty once the path is retired
+    UnitListRef UnitsAtoB;                       // made with the path
     UnitListRef UnitsBtoA;
     float NextSpawnTimeFromA = 0.f;
     float NextSpawnTimeFromB = 0.f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/ComponentRef.h"
 #include "framework/Ecs/QuibEnt.h"
 #include "framework/Ecs/QuibEntryKinds.h"
 
@@ -10,7 +11,7 @@ class WorldBullet;
 namespace Game::Features::Projectile::Components {
 
 struct BulletComp : Quib::Comp {
-    World::WorldBullet* View = nullptr;
+    Engine::ComponentRef<World::WorldBullet> View;
     Quib::QuibEnt ToTarget; // the unit or tower it flies to
 };
 

@@ -1,32 +1,24 @@
 #pragma once
 
-#include "framework/Injection/FieldVisitor.h"
-#include "framework/Pools/IQuibNfSignalRead.h"
-#include "framework/Pools/IQuibSignalWrite.h"
 #include "framework/Systems/IQuibSystem.h"
-#include "uikit/Screens/Quib/Commands/ScreenHideCmd.h"
-#include "uikit/Screens/Quib/Commands/ScreenShowCmd.h"
-#include "uikit/Screens/Quib/Events/ScreenHiddenEv.h"
-#include "uikit/Screens/Quib/Events/ScreenShownEv.h"
-#include "uikit/Screens/Quib/ScreensService.h"
+#include "uikit/Screens/Quib/Systems/ScreensSystemBase.h"
 
 namespace Game::Features::Screens::Systems {
 
-// The game's screens system: turns screen commands into shown and hidden screens.
-class ScreensSystem final : public Quib::IQuibSystem,
-                            public Quib::IQuibInitSystem,
-                            public Quib::IQuibRunSystem {
+// The game's screens system: screens come from the game's UI context, every stacked screen has the
+// default priority, so ties go to the earlier command.
+class ScreensSystem final : public KestroUiKit::Screens::Quib::Systems::ScreensSystemBase,
+                            public Quib::IQuibInitSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_screenShowCmd, _screenHideCmd, _screenShownEv, _screenHiddenEv, _screensService); }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+
+protected:
+    KestroUiKit::Screens::UiCtxBase& Ctx() override;
+    const PriorityMap& Priority() const override { return _priority; }
 
 private:
-    Quib::IQuibNfSignalRead<KestroUiKit::Screens::Quib::Commands::ScreenShowCmd> _screenShowCmd;
-    Quib::IQuibNfSignalRead<KestroUiKit::Screens::Quib::Commands::ScreenHideCmd> _screenHideCmd;
-    Quib::IQuibSignalWrite<KestroUiKit::Screens::Quib::Events::ScreenShownEv> _screenShownEv;
-    Quib::IQuibSignalWrite<KestroUiKit::Screens::Quib::Events::ScreenHiddenEv> _screenHiddenEv;
-    KestroUiKit::Screens::Quib::ScreensService* _screensService = nullptr;
+    KestroUiKit::Screens::UiCtxBase* _ui = nullptr;
+    PriorityMap _priority;
 };
 
 } // namespace Game::Features::Screens::Systems

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/ComponentRef.h"
 #include "framework/Ecs/QuibEntryKinds.h"
 #include "game/Configs/EUnitType.h"
 
@@ -18,7 +19,7 @@ struct TowerComp : Quib::Comp {
     int PlayerId = 0;
     int Level = 0;      // production level, from the garrison
     int PathsCount = 0; // active outgoing paths; at most Level + 1
-    World::WorldTower* View = nullptr;
+    Engine::ComponentRef<World::WorldTower> View;
     int UnitsCount = 0; // garrison
     EUnitType UnitType = EUnitType::Easy;
     bool IsRewardTaken = false;

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "engine/Scene/ObjectHandle.h"
 #include "framework/Ecs/QuibEntryKinds.h"
 
 #include <span>
 
-namespace Engine {
-class SceneObject;
-}
 namespace Game {
 struct TemplateBullet;
 }
@@ -15,8 +13,8 @@ namespace Game::Features::Towers::Components {
 
 // A turret tower. Both tables are indexed by the tower's level and cover every level.
 struct TowerTurretComp : Quib::Comp {
-    Engine::SceneObject* AttackRangePrefab =
-        nullptr; // the range view copied into the scene; scaled to 2 x range
+    // The range view copied into the scene at the tower; scaled to 2 x range.
+    Engine::ObjectHandle AttackRangePrefab;
     const TemplateBullet* BulletPrefab = nullptr;
     std::span<const float> LvlToAttackRange;
     std::span<const float> AttackCooldownPerLvl;

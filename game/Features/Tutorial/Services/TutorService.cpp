@@ -1,6 +1,7 @@
 #include "game/Features/Tutorial/Services/TutorService.h"
 
 #include "framework/Common/Error.h"
+#include "framework/Services/IQuibServicesInitData.h"
 #include "game/Contexts/ICtxForServices.h"
 #include "game/Models/ModelsCtx.h"
 
@@ -9,7 +10,8 @@ namespace Game {
 void TutorService::InitImpl(Quib::IQuibServicesInitData& initData, Quib::IQuibServicesContext&) {
     auto& ctx = dynamic_cast<ICtxForServices&>(initData);
     auto& models = ctx.Models();
-    if (!models.Game || !models.Game->Tutor) throw Quib::Error("TutorService needs the models completed (FixNulls)");
+    if (!models.Game || !models.Game->Tutor)
+        throw Quib::Error("TutorService needs the models completed (FixNulls)");
     _modelTutor = models.Game->Tutor.get();
     if (ctx.IsNewGame()) _modelTutor->IsCompleted = ctx.IsSkipTutorial();
 }
@@ -19,9 +21,17 @@ ModelTutor& TutorService::Model() const {
     return *_modelTutor;
 }
 
-bool TutorService::IsCompleted() const { return Model().IsCompleted; }
-int TutorService::CurrStep() const { return Model().CurrStep; }
-void TutorService::SetTutorComplete(bool isCompleted) { Model().IsCompleted = isCompleted; }
-void TutorService::NextStep() { ++Model().CurrStep; }
+bool TutorService::IsCompleted() const {
+    return Model().IsCompleted;
+}
+int TutorService::CurrStep() const {
+    return Model().CurrStep;
+}
+void TutorService::SetTutorComplete(bool isCompleted) {
+    Model().IsCompleted = isCompleted;
+}
+void TutorService::NextStep() {
+    ++Model().CurrStep;
+}
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/ComponentRef.h"
 #include "framework/Ecs/QuibEntryKinds.h"
 #include "game/Configs/EUnitType.h"
 
@@ -14,7 +15,7 @@ namespace Game::Features::Units::Components {
 struct UnitComp : Quib::Comp {
     float MoveSpeed = 0.f; // world units per second
     int PlayerId = 0;
-    World::WorldUnit* View = nullptr;
+    Engine::ComponentRef<World::WorldUnit> View;
     EUnitType UnitType = EUnitType::Easy;
     int Kills = 0; // enemy units this unit has killed
 };

@@ -1,6 +1,7 @@
 #include "game/Features/Upgrades/Services/UnitsService.h"
 
 #include "framework/Common/Error.h"
+#include "framework/Services/IQuibServicesInitData.h"
 #include "game/Configs/ConfigsCtx.h"
 #include "game/Contexts/ICtxForServices.h"
 #include "game/Models/ModelsCtx.h"
@@ -12,7 +13,8 @@ namespace Game {
 void UnitsService::InitImpl(Quib::IQuibServicesInitData& initData, Quib::IQuibServicesContext&) {
     auto& ctx = dynamic_cast<ICtxForServices&>(initData);
     auto& models = ctx.Models();
-    if (!models.Game || !models.Game->Area) throw Quib::Error("UnitsService needs the models completed (FixNulls)");
+    if (!models.Game || !models.Game->Area)
+        throw Quib::Error("UnitsService needs the models completed (FixNulls)");
     _modelArea = models.Game->Area.get();
     _configAreas = &ctx.Configs().Areas;
     InitData();
@@ -66,11 +68,17 @@ int UnitsService::GetNextLvlCostMs(EUnitType type) const {
     return Unit(type).Lvl >= 0 && next < table->Lvls.size() ? table->Lvls[next].CostMs : NoNextLevel;
 }
 
-int UnitsService::GetLevelDamage(EUnitType type) const { return Unit(type).Lvl; }
+int UnitsService::GetLevelDamage(EUnitType type) const {
+    return Unit(type).Lvl;
+}
 
-void UnitsService::IncLvl(EUnitType type) { ++Unit(type).Lvl; }
+void UnitsService::IncLvl(EUnitType type) {
+    ++Unit(type).Lvl;
+}
 
-bool UnitsService::IsUnlocked(EUnitType type) const { return Unit(type).IsUnlocked; }
+bool UnitsService::IsUnlocked(EUnitType type) const {
+    return Unit(type).IsUnlocked;
+}
 
 void UnitsService::UnlockUnit(int index) {
     if (index < 0 || index >= UnitTypeCount) return;
@@ -88,11 +96,14 @@ void UnitsService::ResetUnits(int area) {
     auto& model = Model();
     model.UpgradeSpawnTimeLvl = 0;
     if (model.UnitTypeToModel)
-        for (auto& unit : *model.UnitTypeToModel) unit = ModelAreaUnit{};
+        for (auto& unit : *model.UnitTypeToModel)
+            unit = ModelAreaUnit{};
     if (area < 0 || static_cast<std::size_t>(area) >= _configAreas->All.size())
         throw Quib::Error("area " + std::to_string(area) + " is not configured");
-    const auto count = static_cast<int>(_configAreas->All[static_cast<std::size_t>(area)].UnitTypeToPlayerUnit.size());
-    for (int i = 0; i < count; ++i) UnlockUnit(i);
+    const auto count =
+        static_cast<int>(_configAreas->All[static_cast<std::size_t>(area)].UnitTypeToPlayerUnit.size());
+    for (int i = 0; i < count; ++i)
+        UnlockUnit(i);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 #include "game/Features/Upgrades/Services/UpgradesService.h"
 
 #include "framework/Common/Error.h"
+#include "framework/Services/IQuibServicesInitData.h"
 #include "game/Configs/ConfigsCtx.h"
 #include "game/Contexts/ICtxForServices.h"
 #include "game/Models/ModelsCtx.h"
@@ -12,7 +13,8 @@ namespace Game {
 void UpgradesService::InitImpl(Quib::IQuibServicesInitData& initData, Quib::IQuibServicesContext&) {
     auto& ctx = dynamic_cast<ICtxForServices&>(initData);
     auto& models = ctx.Models();
-    if (!models.Game || !models.Game->Area) throw Quib::Error("UpgradesService needs the models completed (FixNulls)");
+    if (!models.Game || !models.Game->Area)
+        throw Quib::Error("UpgradesService needs the models completed (FixNulls)");
     _modelArea = models.Game->Area.get();
     _configAreas = &ctx.Configs().Areas;
 }
@@ -29,7 +31,9 @@ const ConfigArea& UpgradesService::CurrentArea() const {
     return _configAreas->All[static_cast<std::size_t>(area)];
 }
 
-int UpgradesService::GetSpawnTimeBonusLvl() const { return Model().UpgradeSpawnTimeLvl; }
+int UpgradesService::GetSpawnTimeBonusLvl() const {
+    return Model().UpgradeSpawnTimeLvl;
+}
 
 float UpgradesService::GetSpawnTimeBonusValue() const {
     const auto& levels = CurrentArea().UpgradeSpawnTimeLvls;

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/Render/Color.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// A run of text in one colour.
+struct TextSpan {
+    std::string text;
+    Color color;
+    // Coloured by a tag (else by the label's own colour).
+    bool tagged = false;
+    bool operator==(const TextSpan&) const = default;
+};
+
+// Splits rich text into coloured runs. Understands <color=#RRGGBB> (or #RRGGBBAA) and
+// </color>, nested; anything else, malformed tags included, stays as plain text.
+class RichText {
+public:
+    static std::vector<TextSpan> Parse(std::string_view text, Color base);
+    // The text without the understood tags.
+    static std::string Strip(std::string_view text);
+};
+
+} // namespace Engine

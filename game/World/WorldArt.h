@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Render/Color.h"
+#include "engine/Render/SkeletonData.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Scene/Vec2.h"
+#include "game/Configs/ConfigValues.h"
+
+namespace Game {
+struct SpriteAsset;
+struct SkeletonAsset;
+} // namespace Game
+
+namespace Game::World {
+
+// Turns the authored art records into what the engine draws.
+class WorldArt {
+public:
+    static Engine::Color ToColor(const Game::Color& c) { return {c.R, c.G, c.B, c.A}; }
+    static Engine::Vec2 ToVec(const Game::Vec2& v) { return {v.X, v.Y}; }
+    static Engine::Sprite ToSprite(const SpriteAsset& asset);
+    static Engine::SkeletonData ToSkeleton(const SkeletonAsset& asset);
+};
+
+} // namespace Game::World

@@ -1,0 +1,198 @@
+#include "game/World/WorldCtx.h"
+
+#include "engine/Physics/Collider2D.h"
+#include "engine/Physics/Layers.h"
+#include "engine/Render/ClipPlayer.h"
+#include "engine/Render/SpriteRenderer.h"
+#include "engine/Render/TextMesh.h"
+#include "engine/Scene/Scene.h"
+#include "game/Configs/LocLayout.h"
+#include "game/Configs/SkeletonAsset.h"
+#include "game/Configs/TemplateBullet.h"
+#include "game/Configs/TemplateRange.h"
+#include "game/Configs/TemplateUnit.h"
+#include "game/UI/Tower/PathCountContainerView.h"
+#include "game/World/WorldArt.h"
+#include "game/World/WorldBullet.h"
+#include "game/World/WorldLoc.h"
+#include "game/World/WorldPathsContainer.h"
+#include "game/World/WorldTower.h"
+#include "game/World/WorldTrailContainer.h"
+#include "game/World/WorldUnit.h"
+
+namespace Game::World {
+
+namespace {
+
+constexpr Game::Color DefaultPreviewColor{1.f, 1.f, 1.f, 0.9f};
+
+void AddCollider(Engine::Scene& scene, Engine::ObjectHandle obj, const ColliderDesc& desc) {
+    Engine::SceneObject* o = scene.Get(obj);
+    const Engine::Vec2 offset = WorldArt::ToVec(desc.Offset);
+    switch (desc.Shape) {
+    case EColliderShape::Circle: o->AddComponent<Engine::Collider2D>().SetCircle(desc.Radius, offset); break;
+    case EColliderShape::Box: {
+        // A turned box sits on a child turned by its angle.
+        Engine::SceneObject* holder = o;
+        if (desc.Angle != 0.f) {
+            holder = scene.Get(scene.Create("Box", obj));
+            holder->SetLayer(o->Layer());
+            holder->SetLocalPosition({offset, 0.f});
+            holder->SetLocalRotation(desc.Angle);
+            holder->AddComponent<Engine::Collider2D>().SetBox(WorldArt::ToVec(desc.Size));
+        } else {
+            o->AddComponent<Engine::Collider2D>().SetBox(WorldArt::ToVec(desc.Size), offset);
+        }
+        break;
+    }
+    case EColliderShape::Polygon: {
+        std::vector<Engine::Vec2> pts;
+        for (const auto& p : desc.Points)
+            pts.push_back(WorldArt::ToVec(p) + offset);
+        o->AddComponent<Engine::Collider2D>().SetPolygon(pts);
+        break;
+    }
+    case EColliderShape::Edge: {
+        if (desc.Points.size() < 2) break;
+        o->AddComponent<Engine::Collider2D>().SetEdge(WorldArt::ToVec(desc.Points[0]) + offset,
+                                                      WorldArt::ToVec(desc.Points[1]) + offset, desc.Radius);
+        break;
+    }
+    }
+}
+
+Engine::ObjectHandle MakeObstacle(Engine::Scene& scene, Engine::ObjectHandle parent, const LayoutObstacle& desc,
+                                  const char* name) {
+    const Engine::ObjectHandle h = scene.Create(name, parent);
+    Engine::SceneObject* o = scene.Get(h);
+    o->SetLocalPosition({WorldArt::ToVec(desc.Position), 0.f});
+    o->SetLocalScale({desc.Scale.X, desc.Scale.Y, 1.f});
+    o->SetLayer(Engine::Layers::Obstacles);
+    if (desc.Sprite) o->AddComponent<Engine::SpriteRenderer>().SetSprite(WorldArt::ToSprite(*desc.Sprite));
+    AddCollider(scene, h, desc.Collider);
+    return h;
+}
+
+Engine::Sprite Pip(Engine::Color color) {
+    Engine::Sprite s;
+    s.name = "pip";
+    s.shape = Engine::ESpriteShape::Circle;
+    s.width = s.height = 18.f;
+    s.color = color;
+    return s;
+}
+
+void MakeTower(Engine::Scene& scene, Engine::ObjectHandle parent, const LayoutTower& desc) {
+    const Engine::ObjectHandle h = scene.Create("Tower" + std::to_string(desc.Id), parent);
+    scene.Get(h)->SetLocalPosition({WorldArt::ToVec(desc.Position), 0.f});
+    scene.Get(h)->SetLayer(Engine::Layers::Tower);
+    AddCollider(scene, h, desc.Collider);
+
+    WorldTower::Parts parts;
+    parts.TowerFloor = scene.Create("Floor", h);
+    scene.Get(parts.TowerFloor)->AddComponent<Engine::SpriteRenderer>().SetSortingOrder(-1);
+    parts.TowerSprite = scene.Create("Body", h);
+    scene.Get(parts.TowerSprite)->AddComponent<Engine::SpriteRenderer>();
+    parts.AmountUnitsText = scene.Create("UnitsText", h);
+    scene.Get(parts.AmountUnitsText)->SetLocalPosition({0.f, 0.9f, 0.f});
+    scene.Get(parts.AmountUnitsText)->AddComponent<Engine::TextMesh>().SetFontSize(0.4f);
+    parts.PathCountContainer = scene.Create("PathCount", h);
+    scene.Get(parts.PathCountContainer)->SetLocalPosition({0.f, -1.1f, 0.f});
+    scene.Get(parts.PathCountContainer)
+        ->AddComponent<UI::Tower::PathCountContainerView>(Pip(Engine::Color{1.f, 0.85f, 0.2f, 1.f}),
+                                                          Pip(Engine::Color{0.4f, 0.4f, 0.4f, 1.f}), 0.25f);
+    parts.StartEndPoint = scene.Create("StartEndPoint", h);
+    scene.Get(parts.StartEndPoint)->SetLocalPosition({WorldArt::ToVec(desc.StartEndPoint), 0.f});
+    scene.Get(h)->AddComponent<WorldTower>(desc.Id, parts);
+}
+
+} // namespace
+
+WorldCtx::WorldCtx(Engine::Scene& scene)
+    : _scene(scene), _root(scene.Create("World")), _worldLocPlaceHolder(scene.Create("WorldLocPlaceHolder")) {
+    _pathsContainer = std::make_unique<WorldPathsContainer>(scene, _root, DefaultPreviewColor);
+    _trailContainer = std::make_unique<WorldTrailContainer>(scene, _root);
+}
+
+WorldCtx::~WorldCtx() = default;
+
+void WorldCtx::Init(const ICtxForWorld*) {
+    _pathsContainer->HidePreview();
+    _trailContainer->HideTrail();
+}
+
+std::vector<WorldTower*> WorldCtx::SpawnLoc(const LocLayout& layout) {
+    const Engine::ObjectHandle loc = _scene.Create("Loc_" + layout.Id, _worldLocPlaceHolder);
+    Engine::ObjectHandle bg;
+    if (layout.Background) {
+        bg = _scene.Create("Background", loc);
+        auto& r = _scene.Get(bg)->AddComponent<Engine::SpriteRenderer>();
+        r.SetSprite(WorldArt::ToSprite(*layout.Background));
+        r.SetSortingOrder(-100);
+        _scene.Get(bg)->SetLocalPosition({0.f, 0.f, 10.f});
+    }
+    for (const auto& o : layout.Obstacles)
+        MakeObstacle(_scene, loc, o, "Obstacle");
+    std::vector<Engine::ObjectHandle> tutorObs;
+    for (const auto& o : layout.TutorObstacles)
+        tutorObs.push_back(MakeObstacle(_scene, loc, o, "TutorObstacle"));
+    for (const auto& t : layout.Towers)
+        MakeTower(_scene, loc, t);
+
+    auto& worldLoc = _scene.Get(loc)->AddComponent<WorldLoc>(bg, std::move(tutorObs));
+    _currentLoc = loc;
+    worldLoc.UpdateScreen();
+
+    std::vector<WorldTower*> towers;
+    _scene.FindIn<WorldTower>(loc, towers, false);
+    return towers;
+}
+
+WorldUnit& WorldCtx::SpawnUnit(const TemplateUnit& tpl, Engine::Vec2 position) {
+    const Engine::ObjectHandle h = _scene.Create("Unit", _worldLocPlaceHolder);
+    Engine::SceneObject* o = _scene.Get(h);
+    o->SetLocalPosition({position, 0.f});
+    o->SetLocalScale({tpl.Scale, tpl.Scale, 1.f});
+    o->AddComponent<Engine::ClipPlayer>();
+    return o->AddComponent<WorldUnit>(*this, tpl);
+}
+
+WorldBullet& WorldCtx::SpawnBullet(const TemplateBullet& tpl, Engine::Vec2 position) {
+    const Engine::ObjectHandle h = _scene.Create("Bullet");
+    Engine::SceneObject* o = _scene.Get(h);
+    o->SetPosition({position, 0.f});
+    if (tpl.Sprite) o->AddComponent<Engine::SpriteRenderer>().SetSprite(WorldArt::ToSprite(*tpl.Sprite));
+    return o->AddComponent<WorldBullet>();
+}
+
+Engine::SceneObject& WorldCtx::SpawnRange(const TemplateRange& tpl, Engine::Vec2 position) {
+    const Engine::ObjectHandle h = _scene.Create("AttackRange", _worldLocPlaceHolder);
+    Engine::SceneObject* o = _scene.Get(h);
+    o->SetLocalPosition({position, 0.f});
+    if (tpl.Sprite) {
+        Engine::Sprite s = WorldArt::ToSprite(*tpl.Sprite);
+        // One world unit across before the range scales it.
+        s.pixelsPerUnit = s.width > 0.f ? s.width : 100.f;
+        o->AddComponent<Engine::SpriteRenderer>().SetSprite(s);
+    }
+    return *o;
+}
+
+void WorldCtx::DestroyObject(Engine::ObjectHandle h) {
+    _scene.Destroy(h);
+}
+
+WorldLoc* WorldCtx::CurrentLoc() const {
+    auto* o = _scene.Get(_currentLoc);
+    return o ? o->GetComponent<WorldLoc>() : nullptr;
+}
+
+std::shared_ptr<const Engine::SkeletonData> WorldCtx::SkeletonFor(const SkeletonAsset& asset) {
+    auto it = _skeletons.find(&asset);
+    if (it == _skeletons.end())
+        it = _skeletons.emplace(&asset, std::make_shared<const Engine::SkeletonData>(WorldArt::ToSkeleton(asset)))
+                 .first;
+    return it->second;
+}
+
+} // namespace Game::World

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/Scene/ObjectHandle.h"
+#include "engine/Scene/Vec2.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class Scene;
+class SceneObject;
+struct SkeletonData;
+} // namespace Engine
+namespace Game {
+class ICtxForWorld;
+struct LocLayout;
+struct SkeletonAsset;
+struct TemplateBullet;
+struct TemplateRange;
+struct TemplateUnit;
+} // namespace Game
+
+namespace Game::World {
+
+class WorldLoc;
+class WorldTower;
+class WorldUnit;
+class WorldBullet;
+class WorldPathsContainer;
+class WorldTrailContainer;
+
+// Root of the battle world: the parts that live for the whole run (location placeholder,
+// paths and trail containers) and the factory of what comes and goes (locations, units,
+// bullets, range views). Works without a window: nothing here draws.
+class WorldCtx {
+public:
+    explicit WorldCtx(Engine::Scene& scene);
+    ~WorldCtx();
+    WorldCtx(const WorldCtx&) = delete;
+    WorldCtx& operator=(const WorldCtx&) = delete;
+
+    // Hides the drag preview, then the swipe trail.
+    void Init(const ICtxForWorld* ctx = nullptr);
+
+    // The location copy at the origin under the placeholder; every active tower view in it, in
+    // hierarchy order. The caller destroys the previous location first.
+    std::vector<WorldTower*> SpawnLoc(const LocLayout& layout);
+    WorldUnit& SpawnUnit(const TemplateUnit& tpl, Engine::Vec2 position);
+    WorldBullet& SpawnBullet(const TemplateBullet& tpl, Engine::Vec2 position);
+    // A turret's range view at the tower, one world unit across before scaling.
+    Engine::SceneObject& SpawnRange(const TemplateRange& tpl, Engine::Vec2 position);
+    void DestroyObject(Engine::ObjectHandle h);
+
+    // The location spawned last, or null (also once it has been destroyed).
+    WorldLoc* CurrentLoc() const;
+    WorldPathsContainer& PathsContainer() const { return *_pathsContainer; }
+    WorldTrailContainer& TrailContainer() const { return *_trailContainer; }
+    Engine::Scene& Scene() const { return _scene; }
+    Engine::ObjectHandle PlaceHolder() const { return _worldLocPlaceHolder; }
+
+    // One engine skeleton per authored asset, shared by every unit that wears it.
+    std::shared_ptr<const Engine::SkeletonData> SkeletonFor(const SkeletonAsset& asset);
+
+private:
+    Engine::Scene& _scene;
+    Engine::ObjectHandle _root;
+    Engine::ObjectHandle _worldLocPlaceHolder;
+    std::unique_ptr<WorldPathsContainer> _pathsContainer;
+    std::unique_ptr<WorldTrailContainer> _trailContainer;
+    Engine::ObjectHandle _currentLoc;
+    std::map<const SkeletonAsset*, std::shared_ptr<const Engine::SkeletonData>> _skeletons;
+};
+
+} // namespace Game::World

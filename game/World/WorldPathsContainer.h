@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Scene/ObjectHandle.h"
+#include "engine/Scene/Vec2.h"
+#include "game/Configs/ConfigValues.h"
+
+namespace Engine {
+class Scene;
+}
+
+namespace Game::World {
+
+class WorldPath;
+
+// Parent of every path view, and the drag preview that real paths are copied from.
+class WorldPathsContainer {
+public:
+    WorldPathsContainer(Engine::Scene& scene, Engine::ObjectHandle parent, Game::Color defaultPreviewColor);
+    WorldPathsContainer(const WorldPathsContainer&) = delete;
+    WorldPathsContainer& operator=(const WorldPathsContainer&) = delete;
+
+    void Init() { HidePreview(); }
+    void HidePreview();
+    void ShowPreview(Engine::Vec2 start);
+    void SetPreviewEnd(Engine::Vec2 end);
+    void SetPreviewBlocked(const Game::Color& blockColor, bool isBlocked);
+    // A new path view from `from` to `to`; `color` goes to its side lines, the main line keeps
+    // the preview's colour until the caller sets it.
+    WorldPath& AddPath(Engine::Vec2 from, Engine::Vec2 to, const Game::Color& color);
+
+    WorldPath& Preview() const;
+    Engine::ObjectHandle Handle() const { return _root; }
+
+private:
+    Engine::Scene& _scene;
+    Engine::ObjectHandle _root;
+    Engine::ObjectHandle _preview;
+    Game::Color _defaultPreviewColor;
+};
+
+} // namespace Game::World

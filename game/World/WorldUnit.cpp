@@ -1,0 +1,61 @@
+#include "game/World/WorldUnit.h"
+
+#include "engine/Render/ClipPlayer.h"
+#include "engine/Scene/Scene.h"
+#include "game/World/WorldCtx.h"
+
+#include <cmath>
+#include <string>
+
+namespace Game::World {
+
+void WorldUnit::SpawnUnitSkeleton(const SkeletonAsset* data, std::string_view skinName) {
+    auto* clip = Object().GetComponent<Engine::ClipPlayer>();
+    if (!clip) return;
+    if (_world && data) clip->SetSkeletonData(_world->SkeletonFor(*data));
+    clip->SetSkin(std::string(skinName));
+    clip->SetAnimation("walk", true);
+    clip->Initialize();
+}
+
+void WorldUnit::SetRotate(Engine::Vec2 source, Engine::Vec2 target) {
+    if (source.x <= target.x) return;
+    Engine::Vec3 s = Object().LocalScale();
+    s.x = -std::fabs(s.x);
+    Object().SetLocalScale(s);
+}
+
+void WorldUnit::DestroyUnitWithAnim() {
+    if (_isDying) return;
+    _isDying = true;
+    Engine::Scene& scene = GetScene();
+    const Engine::ObjectHandle self = Handle();
+    auto* clip = Object().GetComponent<Engine::ClipPlayer>();
+    if (!clip) {
+        scene.Destroy(self);
+        return;
+    }
+    clip->SetAnimation(std::string(DeathAnimNames[static_cast<std::size_t>(_dieAnimType)]), false);
+    clip->Initialize();
+    auto destroy = [&scene, self] { scene.Destroy(self); };
+    scene.Tweens()
+        .To<float>(
+            [&scene, self] {
+                const auto* o = scene.Get(self);
+                const auto* c = o ? o->GetComponent<Engine::ClipPlayer>() : nullptr;
+                return c ? c->Alpha() : 0.f;
+            },
+            [&scene, self](float a) {
+                auto* o = scene.Get(self);
+                if (auto* c = o ? o->GetComponent<Engine::ClipPlayer>() : nullptr) c->SetAlpha(a);
+            },
+            0.f, _fadeDuration)
+        .OnComplete(destroy)
+        .OnKill(destroy);
+}
+
+void WorldUnit::DestroyView() {
+    GetScene().Destroy(Handle());
+}
+
+} // namespace Game::World

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Scene/SceneObject.h"
+#include "engine/Scene/Vec2.h"
+#include "game/Configs/TemplateUnit.h"
+
+#include <string_view>
+
+namespace Game {
+struct SkeletonAsset;
+}
+
+namespace Game::World {
+
+class WorldCtx;
+
+// The view of one walking unit: a skeletal figure under the location placeholder.
+class WorldUnit : public Engine::ComponentOf<WorldUnit> {
+public:
+    WorldUnit() = default;
+    WorldUnit(WorldCtx& world, const TemplateUnit& tpl)
+        : _world(&world), _dieAnimType(tpl.DeathAnimType), _fadeDuration(tpl.FadeDuration) {}
+
+    // Units sit directly under the placeholder, which stays at the origin, so the local
+    // position is the world position; this keeps the per-frame walk free of matrix work.
+    Engine::Vec2 Position() const { return Object().LocalPosition().XY(); }
+    void SetPosition(Engine::Vec2 p) { Object().SetLocalPosition({p, 0.f}); }
+
+    void SpawnUnitSkeleton(const SkeletonAsset* data, std::string_view skinName);
+    // Faces left when the target lies to the left of the source.
+    void SetRotate(Engine::Vec2 source, Engine::Vec2 target);
+    // Death clip, a fade to transparent, then the object goes (also when the fade is killed).
+    void DestroyUnitWithAnim();
+    // Gone at once, without animation.
+    void DestroyView();
+
+    EDeathAnimType DeathAnimType() const { return _dieAnimType; }
+    float FadeDuration() const { return _fadeDuration; }
+    bool IsDying() const { return _isDying; }
+
+private:
+    WorldCtx* _world = nullptr;
+    EDeathAnimType _dieAnimType = EDeathAnimType::die;
+    float _fadeDuration = 1.f;
+    bool _isDying = false;
+};
+
+} // namespace Game::World
