@@ -14,7 +14,8 @@ void Load(std::span<const std::byte> file) {
         auto model = Quib::QuibSerializer::Deserialize<Game::ModelsCtx>(file);
         if (!model) return;
         // Whatever loads must save and load again.
-        auto again = Quib::QuibSerializer::Deserialize<Game::ModelsCtx>(Quib::QuibSerializer::Serialize(*model));
+        auto again =
+            Quib::QuibSerializer::Deserialize<Game::ModelsCtx>(Quib::QuibSerializer::Serialize(*model));
         if (!again) __builtin_trap();
     } catch (const std::exception&) {
         // A refused file is the expected outcome for almost every input.

@@ -17,12 +17,18 @@ enum class ELoadResult : std::int32_t {
 // The member's name; empty for a value without one.
 constexpr std::string_view EnumName(ELoadResult value) {
     switch (value) {
-    case ELoadResult::MainLoaded: return "MainLoaded";
-    case ELoadResult::BackupNewerLoaded: return "BackupNewerLoaded";
-    case ELoadResult::BackupNewerFailedMainLoaded: return "BackupNewerFailedMainLoaded";
-    case ELoadResult::MainFailedBackupLoaded: return "MainFailedBackupLoaded";
-    case ELoadResult::MainFailedBackupFailed: return "MainFailedBackupFailed";
-    case ELoadResult::NoSaves: return "NoSaves";
+    case ELoadResult::MainLoaded:
+        return "MainLoaded";
+    case ELoadResult::BackupNewerLoaded:
+        return "BackupNewerLoaded";
+    case ELoadResult::BackupNewerFailedMainLoaded:
+        return "BackupNewerFailedMainLoaded";
+    case ELoadResult::MainFailedBackupLoaded:
+        return "MainFailedBackupLoaded";
+    case ELoadResult::MainFailedBackupFailed:
+        return "MainFailedBackupFailed";
+    case ELoadResult::NoSaves:
+        return "NoSaves";
     }
     return {};
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cereal/archives/portable_binary.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -37,13 +36,11 @@ using QuibSaveOutputArchive = cereal::PortableBinaryOutputArchive;
 // `template <class Archive> void serialize(Archive&)` and call these.
 class QuibArchive {
 public:
-    template <class Archive>
-    static constexpr bool IsLoading = Archive::is_loading::value;
+    template <class Archive> static constexpr bool IsLoading = Archive::is_loading::value;
 
     // A bool travels as one byte, 0 or 1; anything else is a corrupt file (and would
     // be undefined behaviour if copied into a bool).
-    template <class Archive>
-    static void Bool(Archive& ar, bool& value) {
+    template <class Archive> static void Bool(Archive& ar, bool& value) {
         std::uint8_t byte = value ? 1 : 0;
         ar(byte);
         if constexpr (IsLoading<Archive>) {
@@ -53,15 +50,14 @@ public:
     }
 
     template <class Archive, class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static void Enum(Archive& ar, E& value) {
         auto raw = static_cast<std::int32_t>(value);
         ar(raw);
         if constexpr (IsLoading<Archive>) value = static_cast<E>(raw);
     }
 
-    template <class Archive>
-    static void Str(Archive& ar, std::string& value) {
+    template <class Archive> static void Str(Archive& ar, std::string& value) {
         auto size = static_cast<std::uint64_t>(value.size());
         ar(size);
         if constexpr (IsLoading<Archive>) {
@@ -72,8 +68,7 @@ public:
     }
 
     // An absent sub-record is a presence byte of 0.
-    template <class Archive, class T>
-    static void Ptr(Archive& ar, std::unique_ptr<T>& value) {
+    template <class Archive, class T> static void Ptr(Archive& ar, std::unique_ptr<T>& value) {
         std::uint8_t present = value ? 1 : 0;
         ar(present);
         if constexpr (IsLoading<Archive>) {
@@ -86,19 +81,18 @@ public:
         if (value) value->serialize(ar);
     }
 
-    template <class Archive, class T>
-    static void Vec(Archive& ar, std::vector<T>& value) {
+    template <class Archive, class T> static void Vec(Archive& ar, std::vector<T>& value) {
         auto size = static_cast<std::uint64_t>(value.size());
         ar(size);
         if constexpr (IsLoading<Archive>) {
             ar.Spend(static_cast<std::size_t>(size), sizeof(T));
             value.assign(static_cast<std::size_t>(size), T{});
         }
-        for (auto& item : value) item.serialize(ar);
+        for (auto& item : value)
+            item.serialize(ar);
     }
 
-    template <class Archive, class T>
-    static void OptVec(Archive& ar, std::optional<std::vector<T>>& value) {
+    template <class Archive, class T> static void OptVec(Archive& ar, std::optional<std::vector<T>>& value) {
         std::uint8_t present = value ? 1 : 0;
         ar(present);
         if constexpr (IsLoading<Archive>) {

@@ -14,7 +14,7 @@ public:
 
     struct Patch {
         std::string Name;
-        PatchFunc Func;  // true when the patch changed the model
+        PatchFunc Func; // true when the patch changed the model
     };
 
     void AddPatch(std::string name, PatchFunc func);

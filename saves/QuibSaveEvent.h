@@ -24,7 +24,8 @@ public:
     // Calls every subscriber in subscription order; a callback may unsubscribe.
     void Raise(std::string_view text) const {
         auto subscribers = _subscribers;
-        for (const auto& entry : subscribers) entry.second(text);
+        for (const auto& entry : subscribers)
+            entry.second(text);
     }
 
 private:

@@ -14,7 +14,8 @@ namespace {
 
 [[noreturn]] void ThrowErrno(std::string_view what, const std::filesystem::path& file) {
     int code = errno;
-    throw std::system_error(code, std::generic_category(), fmt::format("{} {}", what, file.filename().string()));
+    throw std::system_error(code, std::generic_category(),
+                            fmt::format("{} {}", what, file.filename().string()));
 }
 
 class Fd {
@@ -100,14 +101,14 @@ std::filesystem::path QuibSaveFile::MoveAside(const std::filesystem::path& file,
     std::tm local{};
     localtime_r(&t, &local);
     auto stem = fmt::format("{}.unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}", file.filename().string(),
-                            local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                            local.tm_sec);
+                            local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                            local.tm_min, local.tm_sec);
     auto target = file.parent_path() / stem;
-    for (int n = 2; std::filesystem::exists(target); ++n) target = file.parent_path() / fmt::format("{}-{}", stem, n);
+    for (int n = 2; std::filesystem::exists(target); ++n)
+        target = file.parent_path() / fmt::format("{}-{}", stem, n);
     std::error_code ec;
     std::filesystem::rename(file, target, ec);
-    if (ec)
-        throw std::system_error(ec, fmt::format("cannot move aside {}", file.filename().string()));
+    if (ec) throw std::system_error(ec, fmt::format("cannot move aside {}", file.filename().string()));
     return target;
 }
 

@@ -51,9 +51,12 @@ bool QuibSaveLoad::IsBackupNewer() const {
     return !mainError && !backupError && backupTime > mainTime;
 }
 
-bool QuibSaveLoad::ShouldAnySaveExist() const { return _prefs.GetInt(PP_SAVE_FILE_CREATED, 0) == 1; }
+bool QuibSaveLoad::ShouldAnySaveExist() const {
+    return _prefs.GetInt(PP_SAVE_FILE_CREATED, 0) == 1;
+}
 
-bool QuibSaveLoad::TryLoadFile(const std::filesystem::path& filePath, const Decoder& decode, std::string& log) {
+bool QuibSaveLoad::TryLoadFile(const std::filesystem::path& filePath, const Decoder& decode,
+                               std::string& log) {
     bool present = false;
     try {
         auto bytes = QuibSaveFile::Read(filePath, QuibSerializer::MAX_FILE_BYTES);
@@ -135,7 +138,8 @@ bool QuibSaveLoad::MoveAsideKeptFiles(std::string& log) {
         if (std::filesystem::exists(file, ec)) {
             try {
                 auto moved = QuibSaveFile::MoveAside(file, now);
-                log += "kept unreadable " + file.filename().string() + " as " + moved.filename().string() + "; ";
+                log +=
+                    "kept unreadable " + file.filename().string() + " as " + moved.filename().string() + "; ";
             } catch (const std::exception& e) {
                 log += "fail: ";
                 log += e.what();

@@ -41,8 +41,7 @@ public:
     const std::filesystem::path& MainFilePath() const { return _currMainFilePath; }
     const std::filesystem::path& BackupFilePath() const { return _currBackupFilePath; }
 
-    template <class T>
-    ELoadResult TryLoad(std::unique_ptr<T>& model, std::string& log) {
+    template <class T> ELoadResult TryLoad(std::unique_ptr<T>& model, std::string& log) {
         model.reset();
         return Decide(
             [&model](std::span<const std::byte> bytes) {
@@ -52,14 +51,14 @@ public:
             log);
     }
 
-    template <class T>
-    bool TrySaveMain(const T& model, std::string& log) {
-        return TrySaveFile(_currMainFilePath, [&model] { return QuibSerializer::Serialize(model); }, log);
+    template <class T> bool TrySaveMain(const T& model, std::string& log) {
+        return TrySaveFile(
+            _currMainFilePath, [&model] { return QuibSerializer::Serialize(model); }, log);
     }
 
-    template <class T>
-    bool TrySaveBackup(const T& model, std::string& log) {
-        return TrySaveFile(_currBackupFilePath, [&model] { return QuibSerializer::Serialize(model); }, log);
+    template <class T> bool TrySaveBackup(const T& model, std::string& log) {
+        return TrySaveFile(
+            _currBackupFilePath, [&model] { return QuibSerializer::Serialize(model); }, log);
     }
 
     // Remembers the target's existing files so that the next write first moves them
@@ -75,8 +74,8 @@ private:
 
     ELoadResult Decide(const Decoder& decode, std::string& log) const;
     static bool TryLoadFile(const std::filesystem::path& filePath, const Decoder& decode, std::string& log);
-    bool TrySaveFile(const std::filesystem::path& filePath, const std::function<std::vector<std::byte>()>& encode,
-                     std::string& log);
+    bool TrySaveFile(const std::filesystem::path& filePath,
+                     const std::function<std::vector<std::byte>()>& encode, std::string& log);
     bool IsBackupNewer() const;
     bool ShouldAnySaveExist() const;
 

@@ -17,7 +17,9 @@ void QuibSaver::AddPatch(std::string name, QuibPatcher::PatchFunc func) {
     _patcher.AddPatch(std::move(name), std::move(func));
 }
 
-void QuibSaver::SetGameTarget() { _saveLoad.SetTarget(std::nullopt, std::nullopt, SAVE_FILE_NAME); }
+void QuibSaver::SetGameTarget() {
+    _saveLoad.SetTarget(std::nullopt, std::nullopt, SAVE_FILE_NAME);
+}
 
 bool QuibSaver::SetRawTarget(std::optional<std::string_view> folderName,
                              std::optional<std::string_view> subFolderName, std::string_view fileName,
@@ -37,13 +39,18 @@ void QuibSaver::AfterLoad(ELoadResult result, IQuibSaveModel* model, std::string
     QuibSaveEvent* event = nullptr;
     switch (result) {
     case ELoadResult::MainLoaded:
-    case ELoadResult::NoSaves: event = &EvLogInfo; break;
+    case ELoadResult::NoSaves:
+        event = &EvLogInfo;
+        break;
     case ELoadResult::BackupNewerLoaded:
     case ELoadResult::BackupNewerFailedMainLoaded:
     case ELoadResult::MainFailedBackupLoaded:
-    case ELoadResult::MainFailedBackupFailed: event = &EvLogError; break;
+    case ELoadResult::MainFailedBackupFailed:
+        event = &EvLogError;
+        break;
     }
-    if (event == nullptr) throw std::invalid_argument(fmt::format("{} is not supported", static_cast<int>(result)));
+    if (event == nullptr)
+        throw std::invalid_argument(fmt::format("{} is not supported", static_cast<int>(result)));
     if (event->HasSubscribers()) event->Raise(fmt::format("load; {}; {}", EnumName(result), loadLog));
 
     if (model == nullptr) {

@@ -36,8 +36,8 @@ public:
 
     // model is null unless a file was read; patches have run over it then.
     template <class T>
-        requires std::derived_from<T, IQuibSaveModel>
-    ELoadResult Load(std::unique_ptr<T>& model, std::string& loadLog) {
+    requires std::derived_from<T, IQuibSaveModel> ELoadResult Load(std::unique_ptr<T>& model,
+                                                                   std::string& loadLog) {
         SetGameTarget();
         auto result = _saveLoad.TryLoad(model, loadLog);
         AfterLoad(result, model.get(), loadLog);
@@ -57,8 +57,7 @@ public:
         return model;
     }
 
-    template <class T>
-    void SaveMain(const T& model) {
+    template <class T> void SaveMain(const T& model) {
         SetGameTarget();
         if (!PrepareWrite("save main; ")) return;
         std::string log;
@@ -66,8 +65,7 @@ public:
         ReportWrite("save main; ", ok, log);
     }
 
-    template <class T>
-    void SaveBackup(const T& model) {
+    template <class T> void SaveBackup(const T& model) {
         SetGameTarget();
         if (!PrepareWrite("save backup; ")) return;
         std::string log;
@@ -77,15 +75,16 @@ public:
 
     // True when the main or the backup file of that target exists; false for names that
     // are not plain file names.
-    bool IsSaveExist(std::optional<std::string_view> folderName, std::optional<std::string_view> subFolderName,
-                     std::string_view fileName);
+    bool IsSaveExist(std::optional<std::string_view> folderName,
+                     std::optional<std::string_view> subFolderName, std::string_view fileName);
 
     bool TryGetAvailableSpaceMbOnDisk(float& mb, std::string& error) const;
 
 private:
     void SetGameTarget();
-    bool SetRawTarget(std::optional<std::string_view> folderName, std::optional<std::string_view> subFolderName,
-                      std::string_view fileName, std::string_view operation);
+    bool SetRawTarget(std::optional<std::string_view> folderName,
+                      std::optional<std::string_view> subFolderName, std::string_view fileName,
+                      std::string_view operation);
     void AfterLoad(ELoadResult result, IQuibSaveModel* model, std::string& loadLog);
     bool PrepareWrite(std::string_view operation);
     void ReportWrite(std::string_view operation, bool ok, std::string_view log);

@@ -4,7 +4,9 @@
 
 namespace Quib {
 
-std::filesystem::path QuibSavesHelper::GetPath() { return std::filesystem::weakly_canonical(Engine::Paths::Files()); }
+std::filesystem::path QuibSavesHelper::GetPath() {
+    return std::filesystem::weakly_canonical(Engine::Paths::Files());
+}
 
 float QuibSavesHelper::GetSpaceMb(const std::filesystem::path& folder) {
     auto info = std::filesystem::space(folder);

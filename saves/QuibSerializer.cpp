@@ -18,7 +18,8 @@ constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         table[i] = c;
     }
     return table;
@@ -26,12 +27,14 @@ constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
 constexpr auto CrcTable = MakeCrcTable();
 
 void PutLe(std::vector<std::byte>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
 }
 
 std::uint32_t GetLe(std::span<const std::byte> in, std::size_t at, int bytes) {
     std::uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i) value |= std::to_integer<std::uint32_t>(in[at + i]) << (8 * i);
+    for (int i = 0; i < bytes; ++i)
+        value |= std::to_integer<std::uint32_t>(in[at + i]) << (8 * i);
     return value;
 }
 
@@ -50,7 +53,8 @@ public:
 
 std::uint32_t QuibSerializer::Crc32(std::span<const std::byte> bytes) {
     std::uint32_t c = 0xFFFFFFFFu;
-    for (auto b : bytes) c = CrcTable[(c ^ std::to_integer<std::uint32_t>(b)) & 0xFF] ^ (c >> 8);
+    for (auto b : bytes)
+        c = CrcTable[(c ^ std::to_integer<std::uint32_t>(b)) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
@@ -72,7 +76,8 @@ std::span<const std::byte> QuibSerializer::Unframe(std::span<const std::byte> fi
         throw std::runtime_error("file too large (" + std::to_string(file.size()) + " bytes)");
     if (file.size() < HEADER_BYTES)
         throw std::runtime_error("file too short (" + std::to_string(file.size()) + " bytes)");
-    if (std::memcmp(file.data(), Magic.data(), Magic.size()) != 0) throw std::runtime_error("not a save file");
+    if (std::memcmp(file.data(), Magic.data(), Magic.size()) != 0)
+        throw std::runtime_error("not a save file");
     auto version = GetLe(file, 4, 2);
     if (version != FORMAT_VERSION)
         throw std::runtime_error("unsupported format version " + std::to_string(version));
@@ -106,7 +111,8 @@ void QuibSerializer::Decode(std::span<const std::byte> file, const Reader& read)
     ar(present);
     if (present > 1) throw std::runtime_error("bad presence flag " + std::to_string(present));
     if (present == 1) read(ar);
-    if (buffer.Left() != 0) throw std::runtime_error(std::to_string(buffer.Left()) + " bytes left after the model");
+    if (buffer.Left() != 0)
+        throw std::runtime_error(std::to_string(buffer.Left()) + " bytes left after the model");
 }
 
 } // namespace Quib

@@ -29,8 +29,7 @@ public:
 
     // T is a record with `template <class Archive> void serialize(Archive&)` instantiated
     // for both archive types.
-    template <class T>
-    static std::vector<std::byte> Serialize(const T& model) {
+    template <class T> static std::vector<std::byte> Serialize(const T& model) {
         return Encode([&model](cereal::PortableBinaryOutputArchive& ar) {
             // The records share one member for both directions; writing does not modify.
             const_cast<T&>(model).serialize(ar);
@@ -38,8 +37,7 @@ public:
     }
 
     // Returns null when the file holds "no object".
-    template <class T>
-    static std::unique_ptr<T> Deserialize(std::span<const std::byte> file) {
+    template <class T> static std::unique_ptr<T> Deserialize(std::span<const std::byte> file) {
         std::unique_ptr<T> model;
         Decode(file, [&model](QuibSaveInputArchive& ar) {
             model = std::make_unique<T>();

@@ -14,10 +14,14 @@ enum class ELogType : std::int32_t {
 
 constexpr std::string_view EnumName(ELogType value) {
     switch (value) {
-    case ELogType::Verbose: return "Verbose";
-    case ELogType::Info: return "Info";
-    case ELogType::Warning: return "Warning";
-    case ELogType::Error: return "Error";
+    case ELogType::Verbose:
+        return "Verbose";
+    case ELogType::Info:
+        return "Info";
+    case ELogType::Warning:
+        return "Warning";
+    case ELogType::Error:
+        return "Error";
     }
     return {};
 }

@@ -12,7 +12,7 @@ struct LogItem {
     LogItem(std::chrono::system_clock::time_point time, ELogType type, std::string tag, std::string msg)
         : Time(time), Type(type), Tag(std::move(tag)), Msg(std::move(msg)) {}
 
-    std::chrono::system_clock::time_point Time;  // shown in local time
+    std::chrono::system_clock::time_point Time; // shown in local time
     ELogType Type;
     std::string Tag;
     std::string Msg;

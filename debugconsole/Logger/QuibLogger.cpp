@@ -25,7 +25,7 @@ constexpr auto NotInited = static_cast<std::int32_t>(ELogType::Error) + 1;
 
 struct Subscriber {
     int Id;
-    std::shared_ptr<const QuibLogger::Listener> Listener;  // null once unsubscribed mid-delivery
+    std::shared_ptr<const QuibLogger::Listener> Listener; // null once unsubscribed mid-delivery
 };
 
 struct LoggerState {
@@ -66,7 +66,7 @@ void QuibLogger::Init(const QuibLoggerConfig& config) {
         std::lock_guard lock(s.DelayedMutex);
         s.DelayedLogs.clear();
         s.IsDelayedLogsTaskRunning = false;
-        ++s.Generation;  // a drain posted for the old queue finds nothing to do
+        ++s.Generation; // a drain posted for the old queue finds nothing to do
     }
     s.MinimalLogType = static_cast<std::int32_t>(config.MinimalLogType);
     {
@@ -77,8 +77,10 @@ void QuibLogger::Init(const QuibLoggerConfig& config) {
     s.LinkEngineConsole = std::make_unique<QuibLoggerLinkEngineConsole>(config.UseEngineConsoleLevels);
     if (s.LinkFile) s.LinkFile->Release();
     s.LinkFile.reset();
-    if (config.IsWriteIntoFile) s.LinkFile = std::make_unique<QuibLoggerLinkFile>(config.WriteIntoFileInterval);
-    for (auto& link : s.LinksCustom) link->Release();
+    if (config.IsWriteIntoFile)
+        s.LinkFile = std::make_unique<QuibLoggerLinkFile>(config.WriteIntoFileInterval);
+    for (auto& link : s.LinksCustom)
+        link->Release();
     s.LinksCustom.clear();
     for (int i = 0; i < config.CustomListenersCount; ++i)
         s.LinksCustom.push_back(std::make_unique<QuibLoggerLinkCustom>());
@@ -164,7 +166,7 @@ void QuibLogger::DeliverNow(const LogItem& item) {
     } done{s};
     // Subscribers added during the delivery get the next item, not this one.
     for (std::size_t i = 0, count = s.EvLog.size(); i < count && i < s.EvLog.size(); ++i) {
-        auto listener = s.EvLog[i].Listener;  // keeps it alive if it unsubscribes itself
+        auto listener = s.EvLog[i].Listener; // keeps it alive if it unsubscribes itself
         if (listener) (*listener)(item);
     }
 }
@@ -179,7 +181,8 @@ void QuibLogger::UnsubscribeEvLog(int id) {
     auto& s = State();
     for (auto& sub : s.EvLog)
         if (sub.Id == id) sub.Listener = nullptr;
-    if (s.DeliveryDepth == 0) std::erase_if(s.EvLog, [](const Subscriber& sub) { return sub.Listener == nullptr; });
+    if (s.DeliveryDepth == 0)
+        std::erase_if(s.EvLog, [](const Subscriber& sub) { return sub.Listener == nullptr; });
 }
 
 void QuibLogger::SaveToFile() {
@@ -211,7 +214,8 @@ void QuibLogger::FlushOnFatalError() noexcept {
             std::lock_guard lock(s.DelayedMutex);
             pending.swap(s.DelayedLogs);
         }
-        for (const auto& item : pending) DeliverNow(item);
+        for (const auto& item : pending)
+            DeliverNow(item);
     } catch (...) {
         // Going down anyway: what matters now is getting the file written.
     }

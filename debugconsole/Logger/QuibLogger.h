@@ -30,25 +30,17 @@ public:
     static void Init(const QuibLoggerConfig& config);
 
     template <class T>
-        requires std::is_enum_v<T>
-    static void Verb(T tag, std::string_view msg) {
-        Log(ELogType::Verbose, tag, msg);
-    }
+    requires std::is_enum_v<T>
+    static void Verb(T tag, std::string_view msg) { Log(ELogType::Verbose, tag, msg); }
     template <class T>
-        requires std::is_enum_v<T>
-    static void Info(T tag, std::string_view msg) {
-        Log(ELogType::Info, tag, msg);
-    }
+    requires std::is_enum_v<T>
+    static void Info(T tag, std::string_view msg) { Log(ELogType::Info, tag, msg); }
     template <class T>
-        requires std::is_enum_v<T>
-    static void Warn(T tag, std::string_view msg) {
-        Log(ELogType::Warning, tag, msg);
-    }
+    requires std::is_enum_v<T>
+    static void Warn(T tag, std::string_view msg) { Log(ELogType::Warning, tag, msg); }
     template <class T>
-        requires std::is_enum_v<T>
-    static void Err(T tag, std::string_view msg) {
-        Log(ELogType::Error, tag, msg);
-    }
+    requires std::is_enum_v<T>
+    static void Err(T tag, std::string_view msg) { Log(ELogType::Error, tag, msg); }
 
     // Writes the file link's pending lines now; nothing without a file link. I/O errors
     // are reported once on the engine's log stream, never thrown.
@@ -71,14 +63,12 @@ public:
     static void UnsubscribeEvLog(int id);
 
 private:
-    template <class T>
-    static void Log(ELogType type, T tag, std::string_view msg) {
+    template <class T> static void Log(ELogType type, T tag, std::string_view msg) {
         if (!IsAccepted(type)) return;
         Deliver(type, TagText(tag), msg);
     }
 
-    template <class T>
-    static std::string TagText(T tag) {
+    template <class T> static std::string TagText(T tag) {
         using U = std::underlying_type_t<T>;
         auto raw = static_cast<std::uint64_t>(static_cast<U>(tag));
         return CachedTagText(std::type_index(typeid(T)), raw, [tag]() -> std::string {

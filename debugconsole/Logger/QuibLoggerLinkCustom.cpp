@@ -10,7 +10,9 @@ QuibLoggerLinkCustom::QuibLoggerLinkCustom() {
     _subscription = QuibLogger::SubscribeEvLog([this](const LogItem& item) { OnLog(item); });
 }
 
-QuibLoggerLinkCustom::~QuibLoggerLinkCustom() { Release(); }
+QuibLoggerLinkCustom::~QuibLoggerLinkCustom() {
+    Release();
+}
 
 void QuibLoggerLinkCustom::Release() {
     if (_subscription == 0) return;
@@ -29,7 +31,8 @@ void QuibLoggerLinkCustom::SetListener(Callback cb) {
     _cb = std::move(cb);
     if (!_cb) return;
     auto kept = std::exchange(_delayedLogs, {});
-    for (const auto& item : kept) _cb(item);
+    for (const auto& item : kept)
+        _cb(item);
 }
 
 } // namespace Quib

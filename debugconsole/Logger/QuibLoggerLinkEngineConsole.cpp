@@ -13,7 +13,9 @@ QuibLoggerLinkEngineConsole::QuibLoggerLinkEngineConsole(bool useEngineConsoleLe
     _subscription = QuibLogger::SubscribeEvLog([this](const LogItem& item) { PrintLog(item); });
 }
 
-QuibLoggerLinkEngineConsole::~QuibLoggerLinkEngineConsole() { Release(); }
+QuibLoggerLinkEngineConsole::~QuibLoggerLinkEngineConsole() {
+    Release();
+}
 
 void QuibLoggerLinkEngineConsole::Release() {
     if (_subscription == 0) return;
@@ -26,10 +28,17 @@ void QuibLoggerLinkEngineConsole::PrintLog(const LogItem& item) const {
         Engine::ELogType level;
         switch (item.Type) {
         case ELogType::Verbose:
-        case ELogType::Info: level = Engine::ELogType::Log; break;
-        case ELogType::Warning: level = Engine::ELogType::Warning; break;
-        case ELogType::Error: level = Engine::ELogType::Error; break;
-        default: throw std::out_of_range(fmt::format("log type {} is out of range", static_cast<int>(item.Type)));
+        case ELogType::Info:
+            level = Engine::ELogType::Log;
+            break;
+        case ELogType::Warning:
+            level = Engine::ELogType::Warning;
+            break;
+        case ELogType::Error:
+            level = Engine::ELogType::Error;
+            break;
+        default:
+            throw std::out_of_range(fmt::format("log type {} is out of range", static_cast<int>(item.Type)));
         }
         Engine::LogStream::Write(level, fmt::format("[{}] {}", item.Tag, item.Msg));
         return;
@@ -37,7 +46,7 @@ void QuibLoggerLinkEngineConsole::PrintLog(const LogItem& item) const {
     // Without the engine's levels nothing reaches its error level: errors would
     // otherwise stop the game in the editor's error-pause.
     auto level = item.Type == ELogType::Verbose || item.Type == ELogType::Info ? Engine::ELogType::Log
-                                                                                : Engine::ELogType::Warning;
+                                                                               : Engine::ELogType::Warning;
     Engine::LogStream::Write(level, fmt::format("[{}][{}] {}", EnumName(item.Type), item.Tag, item.Msg));
 }
 

@@ -7,9 +7,9 @@
 #include "engine/Tasks/Waits.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <system_error>
 #include <unistd.h>
@@ -27,7 +27,9 @@ QuibLoggerLinkFile::QuibLoggerLinkFile(float saveInterval, std::filesystem::path
     if (saveInterval > 1e-6f) _intervalSave = SaveLoop(saveInterval);
 }
 
-QuibLoggerLinkFile::~QuibLoggerLinkFile() { Release(); }
+QuibLoggerLinkFile::~QuibLoggerLinkFile() {
+    Release();
+}
 
 void QuibLoggerLinkFile::Release() {
     _intervalSave.Cancel();
@@ -86,8 +88,8 @@ void QuibLoggerLinkFile::Save() {
     }
     if (!_isErrorReported) {
         _isErrorReported = true;
-        Engine::LogStream::Write(Engine::ELogType::Warning,
-                                 fmt::format("[QuibLogger] cannot write {}: {}", FILE_NAME, std::strerror(error)));
+        Engine::LogStream::Write(Engine::ELogType::Warning, fmt::format("[QuibLogger] cannot write {}: {}",
+                                                                        FILE_NAME, std::strerror(error)));
     }
     // Keep the lines for the next try, but never let a dead disk grow memory without end.
     if (_sb.size() > MAX_FILE_BYTES) _sb.clear();

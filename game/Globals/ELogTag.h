@@ -13,9 +13,12 @@ enum class ELogTag : std::int32_t {
 
 constexpr std::string_view EnumName(ELogTag value) {
     switch (value) {
-    case ELogTag::Localization: return "Localization";
-    case ELogTag::Saves: return "Saves";
-    case ELogTag::Houses: return "Houses";
+    case ELogTag::Localization:
+        return "Localization";
+    case ELogTag::Saves:
+        return "Saves";
+    case ELogTag::Houses:
+        return "Houses";
     }
     return {};
 }

@@ -4,14 +4,16 @@ namespace Game {
 
 float MiscExtensions::SumAll(std::span<const float> values) {
     float sum = 0;
-    for (float v : values) sum += v;
+    for (float v : values)
+        sum += v;
     return sum;
 }
 
 void MiscExtensions::NormalizeSpread(std::span<float> values) {
     float sum = SumAll(values);
     if (sum == 0) throw Quib::Error("NormalizeSpread over a sum of 0");
-    for (float& v : values) v /= sum;
+    for (float& v : values)
+        v /= sum;
 }
 
 int MiscExtensions::GetRandomIdxInWeightedSpread(std::span<const float> weights) {

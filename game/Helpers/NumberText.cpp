@@ -15,7 +15,8 @@ std::string NumberText::Fixed(float value, int minFrac, int maxFrac, int pow10Sh
 
     // Seven significant digits: "d.dddddde±XX".
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 6);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 6);
     std::string text(buffer, ec == std::errc{} ? end : buffer);
     auto ePos = text.find('e');
     std::string digits = text.substr(0, 1) + text.substr(2, ePos - 2);
@@ -35,7 +36,8 @@ std::string NumberText::Fixed(float value, int minFrac, int maxFrac, int pow10Sh
     }
     if (roundUp) {
         int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
+            kept[static_cast<std::size_t>(i--)] = '0';
         if (i >= 0)
             ++kept[static_cast<std::size_t>(i)];
         else
@@ -50,7 +52,8 @@ std::string NumberText::Fixed(float value, int minFrac, int maxFrac, int pow10Sh
     std::string frac = kept.substr(intLength);
     auto firstNonZero = whole.find_first_not_of('0');
     whole = firstNonZero == std::string::npos ? "0" : whole.substr(firstNonZero);
-    while (static_cast<int>(frac.size()) > minFrac && frac.back() == '0') frac.pop_back();
+    while (static_cast<int>(frac.size()) > minFrac && frac.back() == '0')
+        frac.pop_back();
 
     bool isZero = whole == "0" && frac.find_first_not_of('0') == std::string::npos;
     std::string result = negative && !isZero ? "-" : "";

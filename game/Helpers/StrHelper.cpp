@@ -33,11 +33,6 @@ std::string RoundHalfEven(float value) {
     return fmt::format("{:.0f}", r + 0.0);
 }
 
-std::uint8_t ToByte(float channel) {
-    float c = std::isnan(channel) ? 0.f : std::clamp(channel, 0.f, 1.f);
-    return static_cast<std::uint8_t>(std::lround(c * 255.f));
-}
-
 } // namespace
 
 std::string StrHelper::StrTimeHMS(float rawSecs) {
@@ -55,9 +50,13 @@ std::string StrHelper::StrTimeMS(float rawSecs) {
     return TwoDigits(whole / 60) + ":" + TwoDigits(whole % 60);
 }
 
-std::string StrHelper::StrTimeHours(float secs) { return RoundHalfEven(secs / 3600.f); }
+std::string StrHelper::StrTimeHours(float secs) {
+    return RoundHalfEven(secs / 3600.f);
+}
 
-std::string StrHelper::StrTimeMins(float secs) { return RoundHalfEven(secs / 60.f); }
+std::string StrHelper::StrTimeMins(float secs) {
+    return RoundHalfEven(secs / 60.f);
+}
 
 const std::string& StrHelper::IntToTwoDigitStr(int val) {
     static std::unordered_map<int, std::string> texts;
@@ -71,11 +70,13 @@ std::string StrHelper::UiSizePercent(std::string_view str, float percent) {
     return fmt::format("<size={}%>{}</size>", NumberText::Fixed(percent, 0, 0, 2), str);
 }
 
-std::string StrHelper::UiColor(std::string_view str, float r, float g, float b, float a) {
-    return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", ToByte(r), ToByte(g), ToByte(b), ToByte(a),
-                       str);
+std::string StrHelper::UiColor(std::string_view str, Engine::Color color) {
+    return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", color.R8(), color.G8(), color.B8(),
+                       color.A8(), str);
 }
 
-std::string StrHelper::UiCaps(std::string_view str) { return fmt::format("<allcaps>{}</allcaps>", str); }
+std::string StrHelper::UiCaps(std::string_view str) {
+    return fmt::format("<allcaps>{}</allcaps>", str);
+}
 
 } // namespace Game

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Render/Color.h"
+
 #include <string>
 #include <string_view>
 
@@ -25,15 +27,8 @@ public:
 
     // "<size=50%>str</size>" for 0.5: a whole percent, rounded half away from zero.
     static std::string UiSizePercent(std::string_view str, float percent);
-    // "<color=#RRGGBBAA>str</color>"; channels in 0..1, clamped, to the nearest byte.
-    template <class C>
-    static std::string UiColor(std::string_view str, const C& color) {
-        if constexpr (requires { color.R; })
-            return UiColor(str, color.R, color.G, color.B, color.A);
-        else
-            return UiColor(str, color.r, color.g, color.b, color.a);
-    }
-    static std::string UiColor(std::string_view str, float r, float g, float b, float a);
+    // "<color=#RRGGBBAA>str</color>"; channels clamped to 0..1, to the nearest byte.
+    static std::string UiColor(std::string_view str, Engine::Color color);
     static std::string UiCaps(std::string_view str);
 };
 

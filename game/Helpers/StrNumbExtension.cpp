@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::array<std::string_view, 10> RankLetters{"", "K", "M", "B", "T", "Q", "S", "N", "U", "D"};
 
-bool IsPlainInt(int num) { return num >= -999 && num <= 999; }
+bool IsPlainInt(int num) {
+    return num >= -999 && num <= 999;
+}
 
 } // namespace
 
@@ -47,7 +49,8 @@ std::string StrNumbExtension::StrNumb(float num, int fracCount, bool shrinkZeros
             }
             int n = e;
             if (shrinkZeros && e % 10 == 0) {
-                do n /= 10;
+                do
+                    n /= 10;
                 while (n % 10 == 0);
             }
             n = ChangeNumberLength(n, fracCount);
@@ -66,7 +69,9 @@ std::string StrNumbExtension::StrNumb(int num, int fracCount, bool shrinkZeros) 
     return StrNumb(static_cast<float>(num), fracCount, shrinkZeros);
 }
 
-std::string StrNumbExtension::StrNumbStd(float num) { return StrNumb(num, 1, true); }
+std::string StrNumbExtension::StrNumbStd(float num) {
+    return StrNumb(num, 1, true);
+}
 
 std::string StrNumbExtension::StrNumbStd(int num) {
     if (IsPlainInt(num)) return std::to_string(num);
@@ -98,7 +103,9 @@ int StrNumbExtension::GetNumberLength(float num) {
     return length;
 }
 
-int StrNumbExtension::GetRank(float num) { return GetNumberLength(num) / 3; }
+int StrNumbExtension::GetRank(float num) {
+    return GetNumberLength(num) / 3;
+}
 
 std::string StrNumbExtension::GetCharRank(int rank) {
     if (rank >= 0 && rank < static_cast<int>(RankLetters.size()))
@@ -110,14 +117,17 @@ std::string StrNumbExtension::GetCharRank(int rank) {
 int StrNumbExtension::ChangeNumberLength(int num, int targLength) {
     if (num == 0 || targLength <= 0) return 0;
     int digits = 0;
-    for (int rest = num; rest != 0; rest /= 10) ++digits;
-    for (; digits > targLength; --digits) num /= 10;
+    for (int rest = num; rest != 0; rest /= 10)
+        ++digits;
+    for (; digits > targLength; --digits)
+        num /= 10;
     return num;
 }
 
 int StrNumbExtension::ShrinkZeros(int num) {
     if (num == 0) return 0;
-    while (num % 10 == 0) num /= 10;
+    while (num % 10 == 0)
+        num /= 10;
     return num;
 }
 

@@ -20,15 +20,24 @@ enum class EBalanceVer : std::int32_t {
 // The member's name (also what analytics reports); empty for a value without one.
 constexpr std::string_view EnumName(EBalanceVer value) {
     switch (value) {
-    case EBalanceVer::Unknown: return "Unknown";
-    case EBalanceVer::V1Support: return "V1Support";
-    case EBalanceVer::V1Control: return "V1Control";
-    case EBalanceVer::V2Support: return "V2Support";
-    case EBalanceVer::V2Control: return "V2Control";
-    case EBalanceVer::V3Support: return "V3Support";
-    case EBalanceVer::V3Control: return "V3Control";
-    case EBalanceVer::V4Support: return "V4Support";
-    case EBalanceVer::V4Control: return "V4Control";
+    case EBalanceVer::Unknown:
+        return "Unknown";
+    case EBalanceVer::V1Support:
+        return "V1Support";
+    case EBalanceVer::V1Control:
+        return "V1Control";
+    case EBalanceVer::V2Support:
+        return "V2Support";
+    case EBalanceVer::V2Control:
+        return "V2Control";
+    case EBalanceVer::V3Support:
+        return "V3Support";
+    case EBalanceVer::V3Control:
+        return "V3Control";
+    case EBalanceVer::V4Support:
+        return "V4Support";
+    case EBalanceVer::V4Control:
+        return "V4Control";
     }
     return {};
 }

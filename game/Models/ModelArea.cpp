@@ -4,8 +4,7 @@
 
 namespace Game {
 
-template <class Archive>
-void ModelArea::serialize(Archive& ar) {
+template <class Archive> void ModelArea::serialize(Archive& ar) {
     ar(CurrentArea, CurrentLoc);
     Quib::QuibArchive::OptVec(ar, UnitTypeToModel);
     ar(UpgradeSpawnTimeLvl);

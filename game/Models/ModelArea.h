@@ -15,8 +15,7 @@ public:
     std::optional<std::vector<ModelAreaUnit>> UnitTypeToModel;
     int UpgradeSpawnTimeLvl = 0;
 
-    template <class Archive>
-    void serialize(Archive& ar);
+    template <class Archive> void serialize(Archive& ar);
 };
 
 } // namespace Game

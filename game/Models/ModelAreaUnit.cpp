@@ -4,8 +4,7 @@
 
 namespace Game {
 
-template <class Archive>
-void ModelAreaUnit::serialize(Archive& ar) {
+template <class Archive> void ModelAreaUnit::serialize(Archive& ar) {
     Quib::QuibArchive::Bool(ar, IsUnlocked);
     ar(Lvl);
 }

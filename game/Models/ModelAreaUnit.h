@@ -8,8 +8,7 @@ public:
     bool IsUnlocked = false;
     int Lvl = 0;
 
-    template <class Archive>
-    void serialize(Archive& ar);
+    template <class Archive> void serialize(Archive& ar);
 };
 
 } // namespace Game

@@ -4,8 +4,7 @@
 
 namespace Game {
 
-template <class Archive>
-void ModelCurrency::serialize(Archive& ar) {
+template <class Archive> void ModelCurrency::serialize(Archive& ar) {
     ar(Ms, Mh);
 }
 

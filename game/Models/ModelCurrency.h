@@ -4,11 +4,10 @@ namespace Game {
 
 class ModelCurrency {
 public:
-    float Ms = 0;  // soft currency
-    int Mh = 0;    // hard currency
+    float Ms = 0; // soft currency
+    int Mh = 0;   // hard currency
 
-    template <class Archive>
-    void serialize(Archive& ar);
+    template <class Archive> void serialize(Archive& ar);
 };
 
 } // namespace Game

@@ -10,8 +10,7 @@ void ModelGame::FixNulls() {
     if (!Tutor) Tutor = std::make_unique<ModelTutor>();
 }
 
-template <class Archive>
-void ModelGame::serialize(Archive& ar) {
+template <class Archive> void ModelGame::serialize(Archive& ar) {
     Quib::QuibArchive::Ptr(ar, Area);
     Quib::QuibArchive::Ptr(ar, Currency);
     Quib::QuibArchive::Ptr(ar, Tutor);

@@ -16,8 +16,7 @@ public:
     // Creates each missing sub-record.
     void FixNulls();
 
-    template <class Archive>
-    void serialize(Archive& ar);
+    template <class Archive> void serialize(Archive& ar);
 };
 
 } // namespace Game

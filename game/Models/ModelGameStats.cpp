@@ -4,8 +4,7 @@
 
 namespace Game {
 
-template <class Archive>
-void ModelGameStats::serialize(Archive& ar) {
+template <class Archive> void ModelGameStats::serialize(Archive& ar) {
     ar(SecsInGameFromInstall, SecsInGameFromLocStart, SecsInRealFromInstall, TowersOwnersOnLoc, TriesInLoc);
     Quib::QuibArchive::Bool(ar, IsPlayerWinLastBattle);
     ar(MinutesInGame, CurrentStepFromFirsts, CurrentLocReward);

@@ -4,8 +4,7 @@
 
 namespace Game {
 
-template <class Archive>
-void ModelTutor::serialize(Archive& ar) {
+template <class Archive> void ModelTutor::serialize(Archive& ar) {
     Quib::QuibArchive::Bool(ar, IsCompleted);
     ar(CurrStep);
 }

@@ -10,8 +10,7 @@ void ModelsCtx::FixNulls() {
     if (!Stats) Stats = std::make_unique<ModelGameStats>();
 }
 
-template <class Archive>
-void ModelsCtx::serialize(Archive& ar) {
+template <class Archive> void ModelsCtx::serialize(Archive& ar) {
     Quib::QuibArchive::Str(ar, GameVer);
     Quib::QuibArchive::Enum(ar, BalanceVer);
     Quib::QuibArchive::Ptr(ar, Game);

@@ -13,7 +13,7 @@ namespace Game {
 // references into it, so the root and its sub-records are never replaced after start-up.
 class ModelsCtx : public Quib::IQuibSaveModel {
 public:
-    std::string GameVer;  // empty in a new model
+    std::string GameVer; // empty in a new model
     EBalanceVer BalanceVer = EBalanceVer::Unknown;
     std::unique_ptr<ModelGame> Game;
     std::unique_ptr<ModelGameStats> Stats;
@@ -21,8 +21,7 @@ public:
     // A missing Game (then its missing parts) and a missing Stats are created.
     void FixNulls();
 
-    template <class Archive>
-    void serialize(Archive& ar);
+    template <class Archive> void serialize(Archive& ar);
 };
 
 } // namespace Game

@@ -36,16 +36,18 @@ std::unique_ptr<Quib::QuibSaver> SavesSetup::BuildSaver(std::filesystem::path ba
     return saver;
 }
 
-std::unique_ptr<ModelsCtx> SavesSetup::LoadOrCreateModel(bool isSavesOn, Quib::QuibSaver& saver, bool& isNewGame,
-                                                         bool& isSavesLost, Quib::ELoadResult& result,
-                                                         std::string& prevGameVer, EBalanceVer& prevBalanceVer) {
+std::unique_ptr<ModelsCtx> SavesSetup::LoadOrCreateModel(bool isSavesOn, Quib::QuibSaver& saver,
+                                                         bool& isNewGame, bool& isSavesLost,
+                                                         Quib::ELoadResult& result, std::string& prevGameVer,
+                                                         EBalanceVer& prevBalanceVer) {
     return LoadOrCreateModel(isSavesOn, saver, isNewGame, isSavesLost, result, prevGameVer, prevBalanceVer,
                              Engine::AppVersion);
 }
 
-std::unique_ptr<ModelsCtx> SavesSetup::LoadOrCreateModel(bool isSavesOn, Quib::QuibSaver& saver, bool& isNewGame,
-                                                         bool& isSavesLost, Quib::ELoadResult& result,
-                                                         std::string& prevGameVer, EBalanceVer& prevBalanceVer,
+std::unique_ptr<ModelsCtx> SavesSetup::LoadOrCreateModel(bool isSavesOn, Quib::QuibSaver& saver,
+                                                         bool& isNewGame, bool& isSavesLost,
+                                                         Quib::ELoadResult& result, std::string& prevGameVer,
+                                                         EBalanceVer& prevBalanceVer,
                                                          std::string_view gameVer) {
     std::unique_ptr<ModelsCtx> model;
     if (isSavesOn) {
@@ -70,8 +72,9 @@ std::unique_ptr<ModelsCtx> SavesSetup::LoadOrCreateModel(bool isSavesOn, Quib::Q
     if (model->Game == nullptr) isNewGame = true;
     model->FixNulls();
     Quib::QuibLogger::Info(ELogTag::Saves, "prev game version: " + prevGameVer + " -> " + model->GameVer);
-    Quib::QuibLogger::Info(ELogTag::Saves, fmt::format("balance version: {} -> {}", BalanceName(prevBalanceVer),
-                                                       BalanceName(model->BalanceVer)));
+    Quib::QuibLogger::Info(ELogTag::Saves,
+                           fmt::format("balance version: {} -> {}", BalanceName(prevBalanceVer),
+                                       BalanceName(model->BalanceVer)));
     return model;
 }
 
@@ -82,6 +85,8 @@ void SavesSetup::Migrate(ModelsCtx& model) {
     model.BalanceVer = EBalanceVer::V4Support;
 }
 
-void SavesSetup::SetBalanceForNewGame(ModelsCtx& model) { model.BalanceVer = EBalanceVer::V4Control; }
+void SavesSetup::SetBalanceForNewGame(ModelsCtx& model) {
+    model.BalanceVer = EBalanceVer::V4Control;
+}
 
 } // namespace Game

@@ -13,7 +13,9 @@ using Quib::QuibSerializer;
 
 namespace {
 
-std::vector<std::byte> Good() { return QuibSerializer::Serialize(TestModel::State(3)); }
+std::vector<std::byte> Good() {
+    return QuibSerializer::Serialize(TestModel::State(3));
+}
 
 // A well-framed file (valid checksum) whose body is written by `write`.
 std::vector<std::byte> Crafted(const std::function<void(cereal::PortableBinaryOutputArchive&)>& write) {
@@ -23,7 +25,7 @@ std::vector<std::byte> Crafted(const std::function<void(cereal::PortableBinaryOu
 struct Corruption {
     const char* Name;
     std::function<std::vector<std::byte>()> Make;
-    const char* Error;  // what the log says after "fail: "
+    const char* Error; // what the log says after "fail: "
 };
 
 const Corruption Corruptions[] = {
@@ -57,9 +59,7 @@ const Corruption Corruptions[] = {
      },
      "body length 4294967295 does not match the 50 bytes present"},
     {"HugeStringLengthWithValidChecksum",
-     [] {
-         return Crafted([](auto& ar) { ar(std::uint64_t{1} << 40); });
-     },
+     [] { return Crafted([](auto& ar) { ar(std::uint64_t{1} << 40); }); },
      "length 1099511627776 exceeds the file's size limit"},
     {"HugeListLengthWithValidChecksum",
      [] {
@@ -90,7 +90,8 @@ const Corruption Corruptions[] = {
      [] {
          std::mt19937 gen(7);
          std::vector<std::byte> b(1000);
-         for (auto& x : b) x = static_cast<std::byte>(gen() & 0xFF);
+         for (auto& x : b)
+             x = static_cast<std::byte>(gen() & 0xFF);
          return b;
      },
      "not a save file"},
@@ -103,7 +104,9 @@ const Corruption Corruptions[] = {
      "file too large (1048577 bytes)"},
 };
 
-void PrintTo(const Corruption& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const Corruption& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class QuibSaverCorruption : public ::testing::TestWithParam<Corruption> {
 protected:

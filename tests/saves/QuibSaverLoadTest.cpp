@@ -20,11 +20,11 @@ struct LoadCase {
     EFile Main;
     EFile Backup;
     EAge Age;
-    bool WasSaved;  // "SaveFileCreated" is 1
+    bool WasSaved; // "SaveFileCreated" is 1
     ELoadResult Result;
     const char* Log;
     EEvent Event;
-    std::optional<int> Loaded;  // which state came back: 1 main, 2 backup
+    std::optional<int> Loaded; // which state came back: 1 main, 2 backup
 };
 
 const LoadCase Cases[] = {
@@ -33,15 +33,17 @@ const LoadCase Cases[] = {
     {"BackupNewerUnreadable", EFile::Good, EFile::Bad, EAge::BackupNewer, true,
      ELoadResult::BackupNewerFailedMainLoaded, "backup newer; fail: not a save file; main; success; ",
      EEvent::Error, 1},
-    {"BackupNewerBothUnreadableNeverSaved", EFile::Bad, EFile::Bad, EAge::BackupNewer, false, ELoadResult::NoSaves,
-     "backup newer; fail: not a save file; main; fail: not a save file; ", EEvent::Info, std::nullopt},
+    {"BackupNewerBothUnreadableNeverSaved", EFile::Bad, EFile::Bad, EAge::BackupNewer, false,
+     ELoadResult::NoSaves, "backup newer; fail: not a save file; main; fail: not a save file; ", EEvent::Info,
+     std::nullopt},
     {"BackupNewerBothUnreadable", EFile::Bad, EFile::Bad, EAge::BackupNewer, true,
-     ELoadResult::MainFailedBackupFailed, "backup newer; fail: not a save file; main; fail: not a save file; saves lost",
-     EEvent::Error, std::nullopt},
-    {"BothEqualTimesReadMain", EFile::Good, EFile::Good, EAge::Equal, true, ELoadResult::MainLoaded, "main; success; ",
-     EEvent::Info, 1},
-    {"BothBackupOlder", EFile::Good, EFile::Good, EAge::BackupOlder, true, ELoadResult::MainLoaded, "main; success; ",
-     EEvent::Info, 1},
+     ELoadResult::MainFailedBackupFailed,
+     "backup newer; fail: not a save file; main; fail: not a save file; saves lost", EEvent::Error,
+     std::nullopt},
+    {"BothEqualTimesReadMain", EFile::Good, EFile::Good, EAge::Equal, true, ELoadResult::MainLoaded,
+     "main; success; ", EEvent::Info, 1},
+    {"BothBackupOlder", EFile::Good, EFile::Good, EAge::BackupOlder, true, ELoadResult::MainLoaded,
+     "main; success; ", EEvent::Info, 1},
     {"MainUnreadableBackupOlder", EFile::Bad, EFile::Good, EAge::BackupOlder, true,
      ELoadResult::MainFailedBackupLoaded, "main; fail: not a save file; backup; success; ", EEvent::Error, 2},
     {"BothUnreadable", EFile::Bad, EFile::Bad, EAge::Equal, true, ELoadResult::MainFailedBackupFailed,
@@ -56,24 +58,34 @@ const LoadCase Cases[] = {
      "main; null; no backup; ", EEvent::Info, std::nullopt},
     {"BackupOnly", EFile::Absent, EFile::Good, EAge::Equal, false, ELoadResult::MainFailedBackupLoaded,
      "no main; backup; success; ", EEvent::Error, 2},
-    {"BackupOnlyUnreadable", EFile::Absent, EFile::Bad, EAge::Equal, true, ELoadResult::MainFailedBackupFailed,
-     "no main; backup; fail: not a save file; saves lost", EEvent::Error, std::nullopt},
-    {"FirstStart", EFile::Absent, EFile::Absent, EAge::Equal, false, ELoadResult::NoSaves, "no main; no backup; ",
-     EEvent::Info, std::nullopt},
+    {"BackupOnlyUnreadable", EFile::Absent, EFile::Bad, EAge::Equal, true,
+     ELoadResult::MainFailedBackupFailed, "no main; backup; fail: not a save file; saves lost", EEvent::Error,
+     std::nullopt},
+    {"FirstStart", EFile::Absent, EFile::Absent, EAge::Equal, false, ELoadResult::NoSaves,
+     "no main; no backup; ", EEvent::Info, std::nullopt},
     {"FilesDeleted", EFile::Absent, EFile::Absent, EAge::Equal, true, ELoadResult::MainFailedBackupFailed,
      "no main; no backup; saves lost", EEvent::Error, std::nullopt},
 };
 
-void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class QuibSaverLoad : public ::testing::TestWithParam<LoadCase> {
 protected:
     void Put(const std::filesystem::path& file, EFile kind, int state) {
         switch (kind) {
-        case EFile::Absent: return;
-        case EFile::Good: WriteBytes(file, QuibSerializer::Serialize(TestModel::State(state))); return;
-        case EFile::Bad: WriteBytes(file, Text("definitely not a save file")); return;
-        case EFile::NoObject: WriteBytes(file, QuibSerializer::Encode(nullptr)); return;
+        case EFile::Absent:
+            return;
+        case EFile::Good:
+            WriteBytes(file, QuibSerializer::Serialize(TestModel::State(state)));
+            return;
+        case EFile::Bad:
+            WriteBytes(file, Text("definitely not a save file"));
+            return;
+        case EFile::NoObject:
+            WriteBytes(file, QuibSerializer::Encode(nullptr));
+            return;
         }
     }
 

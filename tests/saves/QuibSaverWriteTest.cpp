@@ -44,7 +44,7 @@ TEST_F(QuibSaverWrite, SaveMainWritesAndSetsThePreference) {
     auto copy = QuibSerializer::Deserialize<TestModel>(ReadBytes(main));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Value, 4);
-    EXPECT_EQ(FolderNames(), std::vector<std::string>{"save.qsv"});  // no temporary left behind
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"save.qsv"}); // no temporary left behind
 }
 
 TEST_F(QuibSaverWrite, SaveBackupWritesTheBackupFile) {
@@ -94,7 +94,7 @@ TEST_F(QuibSaverWrite, FailedWriteLeavesThePreviousFileAndNoTemporary) {
     EXPECT_EQ(error.Lines[0], "save main; fail: cannot write save.qsv.tmp: File too large;");
     EXPECT_EQ(ReadBytes(main), before);
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"save.qsv"});
-    EXPECT_FALSE(prefs.HasKey("SaveFileCreated"));  // only a successful write sets it
+    EXPECT_FALSE(prefs.HasKey("SaveFileCreated")); // only a successful write sets it
 }
 
 TEST_F(QuibSaverWrite, UnreadableFilesAreMovedAsideBeforeTheFirstWrite) {
@@ -104,7 +104,7 @@ TEST_F(QuibSaverWrite, UnreadableFilesAreMovedAsideBeforeTheFirstWrite) {
     std::unique_ptr<TestModel> model;
     std::string log;
     ASSERT_EQ(saver.Load(model, log), ELoadResult::MainFailedBackupFailed);
-    EXPECT_TRUE(std::filesystem::exists(main));  // the load itself moves nothing
+    EXPECT_TRUE(std::filesystem::exists(main)); // the load itself moves nothing
 
     error.Lines.clear();
     saver.SaveMain(TestModel::State(1));
@@ -116,8 +116,8 @@ TEST_F(QuibSaverWrite, UnreadableFilesAreMovedAsideBeforeTheFirstWrite) {
     EXPECT_EQ(ReadBytes(dir.Path() / "saves" / names[2]), Text("lost progress, main"));
     EXPECT_EQ(ReadBytes(dir.Path() / "saves" / names[0]), Text("lost progress, backup"));
     ASSERT_EQ(error.Lines.size(), 1u);
-    EXPECT_EQ(error.Lines[0], "move aside; kept unreadable save.qsv as " + names[2] + "; kept unreadable b_save.qsv as " +
-                                  names[0] + "; ");
+    EXPECT_EQ(error.Lines[0], "move aside; kept unreadable save.qsv as " + names[2] +
+                                  "; kept unreadable b_save.qsv as " + names[0] + "; ");
     EXPECT_EQ(info.Lines.back(), "save main; success;");
 
     // Only the first write after that load moves anything.
@@ -157,7 +157,8 @@ TEST_F(QuibSaverWrite, PatchesRunInOrderAndLogTheApplied) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(model->Value, 33);
     EXPECT_EQ(log, "main; success; \npatch; applied second; done; ");
-    EXPECT_EQ(info.Lines, (std::vector<std::string>{"load; MainLoaded; main; success; ", "patch; applied second; done; "}));
+    EXPECT_EQ(info.Lines, (std::vector<std::string>{"load; MainLoaded; main; success; ",
+                                                    "patch; applied second; done; "}));
 }
 
 TEST_F(QuibSaverWrite, PatchErrorReachesTheCallerAfterTheLoadLine) {
@@ -188,8 +189,14 @@ TEST_F(QuibSaverWrite, RawLoadReadsAnyTargetWithoutPatchesAndAlwaysReportsInfo) 
 
 TEST_F(QuibSaverWrite, NamesThatLeaveTheFolderAreRefused) {
     const std::pair<std::optional<std::string_view>, std::string_view> bad[] = {
-        {"..", "save.qsv"}, {"../escape", "save.qsv"}, {"a/b", "save.qsv"}, {"/tmp", "save.qsv"},
-        {std::nullopt, "../save.qsv"}, {std::nullopt, "/etc/passwd"}, {std::nullopt, ""}, {"ok", "a\\b"},
+        {"..", "save.qsv"},
+        {"../escape", "save.qsv"},
+        {"a/b", "save.qsv"},
+        {"/tmp", "save.qsv"},
+        {std::nullopt, "../save.qsv"},
+        {std::nullopt, "/etc/passwd"},
+        {std::nullopt, ""},
+        {"ok", "a\\b"},
     };
     for (const auto& [folder, file] : bad) {
         error.Lines.clear();

@@ -40,8 +40,8 @@ TEST(QuibSerializer, FrameHoldsMagicVersionLengthAndChecksum) {
     ASSERT_EQ(file.size(), QuibSerializer::HEADER_BYTES + 9);
     EXPECT_EQ(file[0], std::byte{'Q'});
     EXPECT_EQ(file[3], std::byte{'V'});
-    EXPECT_EQ(file[4], std::byte{1});  // format version, little-endian
-    EXPECT_EQ(file[6], std::byte{9});  // body length
+    EXPECT_EQ(file[4], std::byte{1}); // format version, little-endian
+    EXPECT_EQ(file[6], std::byte{9}); // body length
     // The standard CRC-32 check value of "123456789".
     EXPECT_EQ(QuibSerializer::Crc32(body), 0xCBF43926u);
     auto unframed = QuibSerializer::Unframe(file);

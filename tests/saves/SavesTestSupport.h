@@ -21,8 +21,7 @@ using EngineTests::TempDir;
 struct TestPart {
     int Count = 0;
     bool Flag = false;
-    template <class Archive>
-    void serialize(Archive& ar) {
+    template <class Archive> void serialize(Archive& ar) {
         ar(Count);
         Quib::QuibArchive::Bool(ar, Flag);
     }
@@ -35,8 +34,7 @@ struct TestModel : Quib::IQuibSaveModel {
     std::unique_ptr<TestPart> Part;
     std::vector<TestPart> Parts;
 
-    template <class Archive>
-    void serialize(Archive& ar) {
+    template <class Archive> void serialize(Archive& ar) {
         Quib::QuibArchive::Str(ar, Name);
         ar(Value);
         Quib::QuibArchive::Ptr(ar, Part);
@@ -65,7 +63,8 @@ inline std::vector<std::byte> ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::byte> bytes(chars.size());
-    for (std::size_t i = 0; i < chars.size(); ++i) bytes[i] = static_cast<std::byte>(chars[i]);
+    for (std::size_t i = 0; i < chars.size(); ++i)
+        bytes[i] = static_cast<std::byte>(chars[i]);
     return bytes;
 }
 
@@ -77,7 +76,8 @@ inline void WriteBytes(const std::filesystem::path& file, const std::vector<std:
 
 inline std::vector<std::byte> Text(std::string_view text) {
     std::vector<std::byte> bytes;
-    for (char c : text) bytes.push_back(static_cast<std::byte>(c));
+    for (char c : text)
+        bytes.push_back(static_cast<std::byte>(c));
     return bytes;
 }
 
@@ -90,8 +90,8 @@ struct EventLog {
 };
 
 inline void SetWriteTime(const std::filesystem::path& file, int secondsFromNow) {
-    std::filesystem::last_write_time(file,
-                                     std::filesystem::file_time_type::clock::now() + std::chrono::seconds(secondsFromNow));
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() +
+                                               std::chrono::seconds(secondsFromNow));
 }
 
 } // namespace SavesTests

@@ -1,4 +1,5 @@
 #include "debugconsole/Logger/QuibLogger.h"
+
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Paths.h"
 #include "engine/Tasks/Scheduler.h"
@@ -23,13 +24,16 @@ int TagNameCalls = 0;
 std::string_view EnumName(ETag tag) {
     ++TagNameCalls;
     switch (tag) {
-    case ETag::Ui: return "Ui";
-    case ETag::Net: return "Net";
-    default: return {};
+    case ETag::Ui:
+        return "Ui";
+    case ETag::Net:
+        return "Net";
+    default:
+        return {};
     }
 }
 
-enum class EBare { First };  // no names at all
+enum class EBare { First }; // no names at all
 
 } // namespace LoggerTests
 
@@ -116,8 +120,9 @@ TEST_F(QuibLoggerTest, TagTextsAreNamesOrNumbersMadeOncePerValue) {
     QuibLogger::Info(ETag::Unnamed, "c");
     QuibLogger::Info(EBare::First, "d");
     QuibLogger::Info(static_cast<ETag>(-3), "e");
-    EXPECT_EQ(seen, (std::vector<std::string>{"Info|Net|a", "Info|Net|b", "Info|7|c", "Info|0|d", "Info|-3|e"}));
-    EXPECT_EQ(LoggerTests::TagNameCalls, 3);  // Net once, 7 once, -3 once
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"Info|Net|a", "Info|Net|b", "Info|7|c", "Info|0|d", "Info|-3|e"}));
+    EXPECT_EQ(LoggerTests::TagNameCalls, 3); // Net once, 7 once, -3 once
     // A new Init starts a new cache.
     QuibLogger::Init(Config(1));
     QuibLogger::Info(ETag::Net, "f");
@@ -214,7 +219,8 @@ TEST_F(QuibLoggerTest, LineFromAnotherThreadArrivesOnTheMainThreadNextFrame) {
 
     NextFrame(0.016);
     EXPECT_EQ(seen, (std::vector<std::string>{"main 1", "main 2", "worker 1", "worker 2"}));
-    for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
+    for (auto id : threads)
+        EXPECT_EQ(id, std::this_thread::get_id());
     ASSERT_EQ(engineLog.Lines.size(), 4u);
     EXPECT_EQ(engineLog.Lines[3].Message, "[Info][Net] worker 2");
     QuibLogger::SaveToFile();
@@ -228,10 +234,13 @@ TEST_F(QuibLoggerTest, ManyThreadsLoseNoLine) {
     std::vector<std::thread> workers;
     for (int t = 0; t < 4; ++t)
         workers.emplace_back([] {
-            for (int i = 0; i < 200; ++i) QuibLogger::Verb(ETag::Net, "x");
+            for (int i = 0; i < 200; ++i)
+                QuibLogger::Verb(ETag::Net, "x");
         });
-    for (int frame = 0; frame < 20; ++frame) NextFrame(0.016);
-    for (auto& w : workers) w.join();
+    for (int frame = 0; frame < 20; ++frame)
+        NextFrame(0.016);
+    for (auto& w : workers)
+        w.join();
     NextFrame(0.016);
     EXPECT_EQ(seen.size(), 800u);
 }
@@ -259,10 +268,18 @@ TEST_F(QuibLoggerTest, EngineConsoleTextsAndLevels) {
         QuibLogger::Init(config);
         engineLog.Lines.clear();
         switch (c.Type) {
-        case ELogType::Verbose: QuibLogger::Verb(ETag::Ui, "m"); break;
-        case ELogType::Info: QuibLogger::Info(ETag::Ui, "m"); break;
-        case ELogType::Warning: QuibLogger::Warn(ETag::Ui, "m"); break;
-        case ELogType::Error: QuibLogger::Err(ETag::Ui, "m"); break;
+        case ELogType::Verbose:
+            QuibLogger::Verb(ETag::Ui, "m");
+            break;
+        case ELogType::Info:
+            QuibLogger::Info(ETag::Ui, "m");
+            break;
+        case ELogType::Warning:
+            QuibLogger::Warn(ETag::Ui, "m");
+            break;
+        case ELogType::Error:
+            QuibLogger::Err(ETag::Ui, "m");
+            break;
         }
         ASSERT_EQ(engineLog.Lines.size(), 1u);
         EXPECT_EQ(engineLog.Lines[0].Message, c.Text);
@@ -291,7 +308,7 @@ TEST_F(QuibLoggerTest, LargeFileIsRotatedAtInit) {
 }
 
 TEST_F(QuibLoggerTest, WriteErrorIsReportedOnceAndTheLinesAreKept) {
-    std::filesystem::create_directories(LogFile());  // a folder where the file should be
+    std::filesystem::create_directories(LogFile()); // a folder where the file should be
     QuibLogger::Init(Config(0, true));
     QuibLogger::Info(ETag::Ui, "kept");
     engineLog.Lines.clear();
@@ -310,15 +327,18 @@ TEST_F(QuibLoggerTest, WriteErrorIsReportedOnceAndTheLinesAreKept) {
 TEST_F(QuibLoggerTest, PeriodicWritingFollowsScaledTimeAndSurvivesErrors) {
     QuibLogger::Init(Config(0, true, 1.0f));
     QuibLogger::Info(ETag::Ui, "first");
-    for (int i = 0; i < 3; ++i) NextFrame(0.3);
+    for (int i = 0; i < 3; ++i)
+        NextFrame(0.3);
     EXPECT_FALSE(std::filesystem::exists(LogFile()));
-    for (int i = 0; i < 2; ++i) NextFrame(0.3);
+    for (int i = 0; i < 2; ++i)
+        NextFrame(0.3);
     EXPECT_NE(FileText().find("first"), std::string::npos);
 
     // Frozen time writes nothing.
     Engine::Time::SetScale(0);
     QuibLogger::Info(ETag::Ui, "second");
-    for (int i = 0; i < 10; ++i) NextFrame(0.3);
+    for (int i = 0; i < 10; ++i)
+        NextFrame(0.3);
     EXPECT_EQ(FileText().find("second"), std::string::npos);
     Engine::Time::SetScale(1);
 
@@ -326,10 +346,12 @@ TEST_F(QuibLoggerTest, PeriodicWritingFollowsScaledTimeAndSurvivesErrors) {
     std::filesystem::remove(LogFile());
     std::filesystem::create_directory(LogFile());
     engineLog.Lines.clear();
-    for (int i = 0; i < 5; ++i) NextFrame(0.3);
+    for (int i = 0; i < 5; ++i)
+        NextFrame(0.3);
     EXPECT_EQ(engineLog.Count(Engine::ELogType::Warning), 1u);
     std::filesystem::remove(LogFile());
-    for (int i = 0; i < 5; ++i) NextFrame(0.3);
+    for (int i = 0; i < 5; ++i)
+        NextFrame(0.3);
     EXPECT_NE(FileText().find("second"), std::string::npos);
 }
 
@@ -363,7 +385,7 @@ TEST_F(QuibLoggerTest, SubscriberErrorReachesTheCallerAndSkipsLaterSubscribers) 
     int id = QuibLogger::SubscribeEvLog([](const LogItem&) { throw std::runtime_error("boom"); });
     QuibLogger::SubscribeEvLog([&](const LogItem& item) { later.push_back(item.Msg); });
     EXPECT_THROW(QuibLogger::Info(ETag::Ui, "x"), std::runtime_error);
-    EXPECT_EQ(seen.size(), 1u);  // earlier subscribers got it
+    EXPECT_EQ(seen.size(), 1u); // earlier subscribers got it
     EXPECT_TRUE(later.empty());
     QuibLogger::UnsubscribeEvLog(id);
     QuibLogger::Info(ETag::Ui, "y");

@@ -37,7 +37,8 @@ TEST(HelpersMisc, WeightedPicks) {
         EXPECT_EQ(MiscExtensions::GetRandomIdxInWeightedSpread(std::vector<float>{0, 0, 0}), 2);
     }
     std::map<int, int> counts;
-    for (int i = 0; i < 400; ++i) ++counts[MiscExtensions::GetRandomIdxInWeightedSpread(std::vector<float>{1, 3})];
+    for (int i = 0; i < 400; ++i)
+        ++counts[MiscExtensions::GetRandomIdxInWeightedSpread(std::vector<float>{1, 3})];
     EXPECT_GT(counts[1], counts[0]);
     struct Item {
         float Chance;

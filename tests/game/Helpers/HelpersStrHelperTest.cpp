@@ -24,9 +24,10 @@ TEST(HelpersStrHelper, TimeTexts) {
 }
 
 TEST(HelpersStrHelper, RoundedHoursAndMinutesGoToEvenOnHalves) {
-    const std::tuple<float, const char*> mins[] = {{90, "2"}, {150, "2"}, {210, "4"}, {89, "1"}, {0, "0"},
-                                                   {-90, "-2"}, {-10, "0"}, {6000, "100"}};
-    for (const auto& [secs, text] : mins) EXPECT_EQ(StrHelper::StrTimeMins(secs), text) << secs;
+    const std::tuple<float, const char*> mins[] = {{90, "2"}, {150, "2"},  {210, "4"}, {89, "1"},
+                                                   {0, "0"},  {-90, "-2"}, {-10, "0"}, {6000, "100"}};
+    for (const auto& [secs, text] : mins)
+        EXPECT_EQ(StrHelper::StrTimeMins(secs), text) << secs;
     EXPECT_EQ(StrHelper::StrTimeHours(5400), "2");
     EXPECT_EQ(StrHelper::StrTimeHours(9000), "2");
     EXPECT_EQ(StrHelper::StrTimeHours(3599), "1");
@@ -38,20 +39,16 @@ TEST(HelpersStrHelper, TwoDigitNumbers) {
     EXPECT_EQ(StrHelper::IntToTwoDigitStr(123), "123");
     EXPECT_EQ(StrHelper::IntToTwoDigitStr(0), "00");
     EXPECT_EQ(StrHelper::IntToTwoDigitStr(-5), "-05");
-    EXPECT_EQ(&StrHelper::IntToTwoDigitStr(5), &StrHelper::IntToTwoDigitStr(5));  // made once
+    EXPECT_EQ(&StrHelper::IntToTwoDigitStr(5), &StrHelper::IntToTwoDigitStr(5)); // made once
 }
 
 TEST(HelpersStrHelper, RichTextWrappers) {
     EXPECT_EQ(StrHelper::UiSizePercent("hi", 0.5f), "<size=50%>hi</size>");
     EXPECT_EQ(StrHelper::UiSizePercent("x", 0.654f), "<size=65%>x</size>");
-    EXPECT_EQ(StrHelper::UiSizePercent("x", 0.005f), "<size=1%>x</size>");  // half away from zero
+    EXPECT_EQ(StrHelper::UiSizePercent("x", 0.005f), "<size=1%>x</size>"); // half away from zero
     EXPECT_EQ(StrHelper::UiSizePercent("x", -0.5f), "<size=-50%>x</size>");
-    EXPECT_EQ(StrHelper::UiColor("a", 1.f, 0.5f, 0.f, 1.f), "<color=#FF8000FF>a</color>");
-    EXPECT_EQ(StrHelper::UiColor("a", 2.f, -1.f, 0.2f, 0.f), "<color=#FF003300>a</color>");
-    struct Rgba {
-        float R, G, B, A;
-    };
-    EXPECT_EQ(StrHelper::UiColor("b", Rgba{0, 0, 1, 1}), "<color=#0000FFFF>b</color>");
+    EXPECT_EQ(StrHelper::UiColor("a", {1.f, 0.5f, 0.f, 1.f}), "<color=#FF8000FF>a</color>");
+    EXPECT_EQ(StrHelper::UiColor("a", {2.f, -1.f, 0.2f, 0.f}), "<color=#FF003300>a</color>");
     EXPECT_EQ(StrHelper::UiCaps("go"), "<allcaps>go</allcaps>");
     EXPECT_TRUE(StrHelper::IsEmpty(""));
     EXPECT_TRUE(StrHelper::IsNotEmpty("a"));

@@ -26,16 +26,16 @@ TEST(HelpersStrNumb, CompactTexts) {
         {1050, 2, true, "1.05K"},
         {2500000, 1, true, "2.5M"},
         {-1500, 1, true, "-1.5K"},
-        {999.95f, 1, true, "1000"},  // small branch, rounded by the pattern
+        {999.95f, 1, true, "1000"}, // small branch, rounded by the pattern
         {999.95f, 1, false, "1000.0"},
         {12.345f, 2, false, "12.35"},
         {12.3f, 2, true, "12.3"},
-        {7.25f, 1, true, "7.3"},  // halves away from zero
+        {7.25f, 1, true, "7.3"}, // halves away from zero
         {-0.04f, 1, true, "0"},
         {42.6f, 0, true, "43"},
         {1234567, 0, true, "1M"},
         {3.0e9f, 1, true, "3B"},
-        {1999, 1, true, "1.9K"},  // the rank form cuts digits, it does not round
+        {1999, 1, true, "1.9K"}, // the rank form cuts digits, it does not round
         {4398046511104.f, 2, true, "4.39T"},
         {std::numeric_limits<float>::quiet_NaN(), 1, true, "nan"},
         {std::numeric_limits<float>::infinity(), 1, true, "p-inf"},
@@ -57,11 +57,12 @@ TEST(HelpersStrNumb, IntegersBelowAThousandArePlain) {
 
 TEST(HelpersStrNumb, Length3KeepsAboutThreeDigits) {
     const std::tuple<float, int, const char*> cases[] = {
-        {1234, 2, "1.23K"}, {12345, 2, "12.3K"}, {123456, 2, "123K"}, {1234, 1, "1.2K"}, {1234, 0, "1K"},
-        {5.678f, 0, "6"},   {5.678f, 1, "5.7"},  {5.678f, 2, "5.68"}, {56.78f, 0, "57"}, {56.78f, 2, "56.8"},
-        {567.8f, 2, "568"}, {-5.5f, 1, "-5.5"},
+        {1234, 2, "1.23K"}, {12345, 2, "12.3K"}, {123456, 2, "123K"}, {1234, 1, "1.2K"},
+        {1234, 0, "1K"},    {5.678f, 0, "6"},    {5.678f, 1, "5.7"},  {5.678f, 2, "5.68"},
+        {56.78f, 0, "57"},  {56.78f, 2, "56.8"}, {567.8f, 2, "568"},  {-5.5f, 1, "-5.5"},
     };
-    for (const auto& [num, frac, text] : cases) EXPECT_EQ(StrNumbExtension::StrNumbLength3(num, frac), text) << num;
+    for (const auto& [num, frac, text] : cases)
+        EXPECT_EQ(StrNumbExtension::StrNumbLength3(num, frac), text) << num;
     EXPECT_EQ(StrNumbExtension::StrNumbLength3(-999, 2), "-999");
     EXPECT_EQ(StrNumbExtension::StrNumbLength3(12345, 2), "12.3K");
     // Infinity used to loop for ever while its length was counted.
@@ -69,16 +70,18 @@ TEST(HelpersStrNumb, Length3KeepsAboutThreeDigits) {
 }
 
 TEST(HelpersStrNumb, LengthsRanksAndLetters) {
-    const std::pair<float, int> lengths[] = {{0, 0}, {9.9f, 0}, {10, 1}, {99, 1}, {100, 2}, {999, 2}, {1000, 3},
-                                             {9999, 3}, {10000, 4}, {1e6f, 6}, {-50, 0}};
-    for (auto [num, length] : lengths) EXPECT_EQ(StrNumbExtension::GetNumberLength(num), length) << num;
+    const std::pair<float, int> lengths[] = {{0, 0},    {9.9f, 0}, {10, 1},    {99, 1},   {100, 2}, {999, 2},
+                                             {1000, 3}, {9999, 3}, {10000, 4}, {1e6f, 6}, {-50, 0}};
+    for (auto [num, length] : lengths)
+        EXPECT_EQ(StrNumbExtension::GetNumberLength(num), length) << num;
     EXPECT_EQ(StrNumbExtension::GetNumberLength(std::numeric_limits<float>::infinity()), 0);
     EXPECT_EQ(StrNumbExtension::GetRank(999), 0);
     EXPECT_EQ(StrNumbExtension::GetRank(1000), 1);
     EXPECT_EQ(StrNumbExtension::GetRank(2.5e6f), 2);
 
     const char* letters[] = {"", "K", "M", "B", "T", "Q", "S", "N", "U", "D", "A"};
-    for (int rank = 0; rank <= 10; ++rank) EXPECT_EQ(StrNumbExtension::GetCharRank(rank), letters[rank]);
+    for (int rank = 0; rank <= 10; ++rank)
+        EXPECT_EQ(StrNumbExtension::GetCharRank(rank), letters[rank]);
     EXPECT_EQ(StrNumbExtension::GetCharRank(35), "Z");
     EXPECT_THROW(StrNumbExtension::GetCharRank(36), std::out_of_range);
     try {

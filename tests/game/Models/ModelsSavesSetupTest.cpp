@@ -31,37 +31,39 @@ struct SetupCase {
     const char* PrevGameVer;
     EBalanceVer PrevBalance;
     EBalanceVer NewBalance;
-    bool KeepsProgress;  // the saved area and statistics came through
+    bool KeepsProgress; // the saved area and statistics came through
     bool KeepsStats;
 };
 
-void PrintTo(const SetupCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const SetupCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 const SetupCase Cases[] = {
     {"FirstStart", true, EFile::None, EFile::None, false, ELoadResult::NoSaves, true, false, "",
      EBalanceVer::Unknown, EBalanceVer::V4Control, false, false},
-    {"CurrentBalanceLoads", true, EFile::V4Control, EFile::None, true, ELoadResult::MainLoaded, false, false, "0.9",
-     EBalanceVer::V4Control, EBalanceVer::V4Control, true, true},
-    {"MigratedBalanceStays", true, EFile::V4Support, EFile::None, true, ELoadResult::MainLoaded, false, false, "0.9",
-     EBalanceVer::V4Support, EBalanceVer::V4Support, true, true},
-    {"OlderBalanceStartsOver", true, EFile::V3Control, EFile::None, true, ELoadResult::MainLoaded, true, false,
-     "0.9", EBalanceVer::V3Control, EBalanceVer::V4Support, false, false},
+    {"CurrentBalanceLoads", true, EFile::V4Control, EFile::None, true, ELoadResult::MainLoaded, false, false,
+     "0.9", EBalanceVer::V4Control, EBalanceVer::V4Control, true, true},
+    {"MigratedBalanceStays", true, EFile::V4Support, EFile::None, true, ELoadResult::MainLoaded, false, false,
+     "0.9", EBalanceVer::V4Support, EBalanceVer::V4Support, true, true},
+    {"OlderBalanceStartsOver", true, EFile::V3Control, EFile::None, true, ELoadResult::MainLoaded, true,
+     false, "0.9", EBalanceVer::V3Control, EBalanceVer::V4Support, false, false},
     {"BackupAfterBrokenMainIsLostSaves", true, EFile::Bad, EFile::V4Control, true,
-     ELoadResult::MainFailedBackupLoaded, false, true, "0.9", EBalanceVer::V4Control, EBalanceVer::V4Control, true,
-     true},
-    {"MissingStatsAreCreated", true, EFile::V4NoStats, EFile::None, true, ELoadResult::MainLoaded, false, false,
-     "0.9", EBalanceVer::V4Control, EBalanceVer::V4Control, true, false},
-    {"NothingReadableAfterSaving", true, EFile::Bad, EFile::None, true, ELoadResult::MainFailedBackupFailed, true,
-     true, "", EBalanceVer::Unknown, EBalanceVer::V4Support, false, false},
-    {"SavesOffIgnoresFiles", false, EFile::V4Control, EFile::None, true, ELoadResult::NoSaves, true, false, "",
-     EBalanceVer::Unknown, EBalanceVer::V4Control, false, false},
+     ELoadResult::MainFailedBackupLoaded, false, true, "0.9", EBalanceVer::V4Control, EBalanceVer::V4Control,
+     true, true},
+    {"MissingStatsAreCreated", true, EFile::V4NoStats, EFile::None, true, ELoadResult::MainLoaded, false,
+     false, "0.9", EBalanceVer::V4Control, EBalanceVer::V4Control, true, false},
+    {"NothingReadableAfterSaving", true, EFile::Bad, EFile::None, true, ELoadResult::MainFailedBackupFailed,
+     true, true, "", EBalanceVer::Unknown, EBalanceVer::V4Support, false, false},
+    {"SavesOffIgnoresFiles", false, EFile::V4Control, EFile::None, true, ELoadResult::NoSaves, true, false,
+     "", EBalanceVer::Unknown, EBalanceVer::V4Control, false, false},
 };
 
 std::vector<std::byte> FileBytes(EFile kind) {
     if (kind == EFile::Bad) return std::vector<std::byte>(40, std::byte{0x5A});
     ModelsCtx m;
     m.GameVer = "0.9";
-    m.BalanceVer = kind == EFile::V3Control ? EBalanceVer::V3Control
+    m.BalanceVer = kind == EFile::V3Control   ? EBalanceVer::V3Control
                    : kind == EFile::V4Support ? EBalanceVer::V4Support
                                               : EBalanceVer::V4Control;
     m.FixNulls();
@@ -85,9 +87,8 @@ protected:
         Quib::QuibLoggerConfig config;
         config.CustomListenersCount = 1;
         Quib::QuibLogger::Init(config);
-        Quib::QuibLogger::SetCustomListener(0, [this](const Quib::LogItem& item) {
-            Lines.push_back(item.Tag + ": " + item.Msg);
-        });
+        Quib::QuibLogger::SetCustomListener(
+            0, [this](const Quib::LogItem& item) { Lines.push_back(item.Tag + ": " + item.Msg); });
     }
     void TearDown() override { Quib::QuibLogger::Init({}); }
 
@@ -114,8 +115,8 @@ TEST_P(ModelsSavesSetup, LoadsOrCreatesTheProgress) {
     ELoadResult result{};
     std::string prevGameVer = "x";
     EBalanceVer prevBalance{};
-    auto model = SavesSetup::LoadOrCreateModel(c.IsSavesOn, *saver, isNewGame, isSavesLost, result, prevGameVer,
-                                               prevBalance, "1.2.3");
+    auto model = SavesSetup::LoadOrCreateModel(c.IsSavesOn, *saver, isNewGame, isSavesLost, result,
+                                               prevGameVer, prevBalance, "1.2.3");
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(result, c.Result);
     EXPECT_EQ(isNewGame, c.IsNewGame);
@@ -133,20 +134,24 @@ TEST_P(ModelsSavesSetup, LoadsOrCreatesTheProgress) {
     EXPECT_EQ(model->Stats->TriesInLoc, c.KeepsStats ? 5 : 0);
 
     ASSERT_GE(Lines.size(), 2u);
-    EXPECT_EQ(Lines[Lines.size() - 2], std::string("Saves: prev game version: ") + c.PrevGameVer + " -> 1.2.3");
-    EXPECT_EQ(Lines.back(), std::string("Saves: balance version: ") + std::string(Game::EnumName(c.PrevBalance)) +
-                                " -> " + std::string(Game::EnumName(c.NewBalance)));
+    EXPECT_EQ(Lines[Lines.size() - 2],
+              std::string("Saves: prev game version: ") + c.PrevGameVer + " -> 1.2.3");
+    EXPECT_EQ(Lines.back(), std::string("Saves: balance version: ") +
+                                std::string(Game::EnumName(c.PrevBalance)) + " -> " +
+                                std::string(Game::EnumName(c.NewBalance)));
     // With saves on, the saver's own lines come first, tagged Saves too.
-    if (c.IsSavesOn) EXPECT_TRUE(Lines.front().starts_with("Saves: load; "));
-    else EXPECT_EQ(Lines.size(), 2u);
+    if (c.IsSavesOn)
+        EXPECT_TRUE(Lines.front().starts_with("Saves: load; "));
+    else
+        EXPECT_EQ(Lines.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ModelsSavesSetup, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ModelsMigrate, OnlyBalancesBeforeV4StartOver) {
-    for (auto ver : {EBalanceVer::Unknown, EBalanceVer::V1Support, EBalanceVer::V2Control, EBalanceVer::V3Support,
-                     EBalanceVer::V3Control, static_cast<EBalanceVer>(99)}) {
+    for (auto ver : {EBalanceVer::Unknown, EBalanceVer::V1Support, EBalanceVer::V2Control,
+                     EBalanceVer::V3Support, EBalanceVer::V3Control, static_cast<EBalanceVer>(99)}) {
         ModelsCtx m;
         m.BalanceVer = ver;
         m.FixNulls();
@@ -174,12 +179,12 @@ TEST(ModelsMigrate, SaveMainOfTheLoadedTreeReadsBack) {
     ELoadResult result{};
     std::string prevGameVer;
     EBalanceVer prevBalance{};
-    auto model = SavesSetup::LoadOrCreateModel(true, saver, isNewGame, isSavesLost, result, prevGameVer, prevBalance,
-                                               "2.0");
+    auto model = SavesSetup::LoadOrCreateModel(true, saver, isNewGame, isSavesLost, result, prevGameVer,
+                                               prevBalance, "2.0");
     model->Game->Currency->Mh = 11;
     saver.SaveMain(*model);
-    auto again = SavesSetup::LoadOrCreateModel(true, saver, isNewGame, isSavesLost, result, prevGameVer, prevBalance,
-                                               "2.1");
+    auto again = SavesSetup::LoadOrCreateModel(true, saver, isNewGame, isSavesLost, result, prevGameVer,
+                                               prevBalance, "2.1");
     EXPECT_EQ(result, ELoadResult::MainLoaded);
     EXPECT_FALSE(isNewGame);
     EXPECT_EQ(prevGameVer, "2.0");

@@ -77,10 +77,10 @@ TEST(ModelsSerialization, FixNullsCompletesOnlyTheFirstLevels) {
     m.Game = std::make_unique<Game::ModelGame>();
     auto* game = m.Game.get();
     m.FixNulls();
-    EXPECT_EQ(m.Game.get(), game);  // what exists is kept, never replaced
+    EXPECT_EQ(m.Game.get(), game); // what exists is kept, never replaced
     ASSERT_NE(m.Game->Area, nullptr);
     EXPECT_NE(m.Game->Currency, nullptr);
     EXPECT_NE(m.Game->Tutor, nullptr);
     EXPECT_NE(m.Stats, nullptr);
-    EXPECT_FALSE(m.Game->Area->UnitTypeToModel.has_value());  // the units service's to create
+    EXPECT_FALSE(m.Game->Area->UnitTypeToModel.has_value()); // the units service's to create
 }
