@@ -22,7 +22,7 @@ class CurrencyRewardTowerSystem final : public Quib::IQuibSystem,
 public:
     void Fields(Quib::FieldVisitor& f) override { f(_towerOwnerChangedEv, _msChangedEv, _changeLocRewardCmd, _towers, _locService, _currencyService, _gameStatsService); }
     void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Run() override;
 
 private:
     Quib::IQuibSignalRead<Features::Towers::Events::TowerOwnerChangedEv> _towerOwnerChangedEv;
