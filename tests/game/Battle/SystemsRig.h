@@ -60,7 +60,7 @@ public:
     void Release(Engine::Vec2 world);
 
     template <class T> T& Write() { return _quib->Pools().GetSignalWrite<T>().Add(); }
-    template <class T> T& WriteNf() { return _quib->Pools().GetNfSignalWrite<T>().Add(); }
+    template <class T> T& WriteNf() { return _quib->Pools().GetNfSignalWrite<T>().AddNf(); }
     void SetPlayMode(bool on);
 
     Quib::QuibEnt Tower(int id);
