@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Scene/Vec2.h"
+
 #include <SDL_keycode.h>
 #include <span>
 #include <string>
@@ -16,6 +18,7 @@ public:
     static bool PointerHeld();
     static float PointerX();
     static float PointerY();
+    static Vec2 PointerPosition() { return {PointerX(), PointerY()}; }
 
     static bool KeyDown(SDL_Keycode key); // went down this frame
     static std::span<const SDL_Keycode> KeysDown();

@@ -1,7 +1,12 @@
 #include "engine/LogStream.h"
 
+#include "engine/MainThreadDispatcher.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace Engine {
@@ -20,6 +25,7 @@ struct State {
     int WriteDepth = 0; // > 0 while subscribers are being called
     bool HasRemoved = false;
     bool Echo = true;
+    std::atomic<std::thread::id> Main{std::this_thread::get_id()};
 };
 
 State& S() {
@@ -62,6 +68,12 @@ void LogStream::Unsubscribe(int id) {
 
 void LogStream::Write(ELogType type, std::string_view message, std::string_view stack) {
     State& s = S();
+    if (std::this_thread::get_id() != s.Main.load()) {
+        // Subscribers are main-thread code: a line from elsewhere waits for the next drain.
+        MainThreadDispatcher::Post(
+            [type, m = std::string(message), st = std::string(stack)] { Write(type, m, st); });
+        return;
+    }
     if (s.Echo) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(TypeName(type).size()), TypeName(type).data(),
                      static_cast<int>(message.size()), message.data());
@@ -78,6 +90,10 @@ void LogStream::Write(ELogType type, std::string_view message, std::string_view 
     // Subscribers added during this write see the next line, not this one.
     for (Entry& e : s.Subscribers)
         if (!e.Removed) e.Fn(message, stack, type);
+}
+
+void LogStream::BindMainThread() {
+    S().Main.store(std::this_thread::get_id());
 }
 
 void LogStream::SetEcho(bool echo) {

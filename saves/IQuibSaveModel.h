@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 
 namespace Quib {
 
@@ -14,5 +15,9 @@ protected:
     IQuibSaveModel& operator=(const IQuibSaveModel&) = default;
     IQuibSaveModel& operator=(IQuibSaveModel&&) = default;
 };
+
+// What the saver's Load, SaveMain and SaveBackup take.
+template <class T>
+concept SaveModel = std::derived_from<T, IQuibSaveModel>;
 
 } // namespace Quib

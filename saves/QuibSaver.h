@@ -35,9 +35,7 @@ public:
     void AddPatch(std::string name, QuibPatcher::PatchFunc func);
 
     // model is null unless a file was read; patches have run over it then.
-    template <class T>
-    requires std::derived_from<T, IQuibSaveModel> ELoadResult Load(std::unique_ptr<T>& model,
-                                                                   std::string& loadLog) {
+    template <SaveModel T> ELoadResult Load(std::unique_ptr<T>& model, std::string& loadLog) {
         SetGameTarget();
         auto result = _saveLoad.TryLoad(model, loadLog);
         AfterLoad(result, model.get(), loadLog);
@@ -57,7 +55,7 @@ public:
         return model;
     }
 
-    template <class T> void SaveMain(const T& model) {
+    template <SaveModel T> void SaveMain(const T& model) {
         SetGameTarget();
         if (!PrepareWrite("save main; ")) return;
         std::string log;
@@ -65,7 +63,7 @@ public:
         ReportWrite("save main; ", ok, log);
     }
 
-    template <class T> void SaveBackup(const T& model) {
+    template <SaveModel T> void SaveBackup(const T& model) {
         SetGameTarget();
         if (!PrepareWrite("save backup; ")) return;
         std::string log;

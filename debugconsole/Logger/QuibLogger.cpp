@@ -3,7 +3,9 @@
 #include "debugconsole/Logger/QuibLoggerLinkCustom.h"
 #include "debugconsole/Logger/QuibLoggerLinkEngineConsole.h"
 #include "debugconsole/Logger/QuibLoggerLinkFile.h"
+#include "engine/LogStream.h"
 #include "engine/MainThreadDispatcher.h"
+#include "engine/Tasks/Scheduler.h"
 
 #include <algorithm>
 #include <atomic>
@@ -29,6 +31,21 @@ struct Subscriber {
 };
 
 struct LoggerState {
+    LoggerState() {
+        // The file link's task lives in the scheduler and links write to the log stream:
+        // both must outlive this state at exit, so they are made first.
+        (void)Engine::Scheduler::WaitingCount();
+        (void)Engine::LogStream::Echo();
+    }
+    ~LoggerState() {
+        // Links unsubscribe through this state; release them while all of it is alive.
+        LinksCustom.clear();
+        LinkFile.reset();
+        LinkEngineConsole.reset();
+    }
+    LoggerState(const LoggerState&) = delete;
+    LoggerState& operator=(const LoggerState&) = delete;
+
     // Read on any thread.
     std::atomic<std::int32_t> MinimalLogType{NotInited};
     std::atomic<std::thread::id> MainThread{};

@@ -13,6 +13,7 @@
 namespace Engine {
 
 App::App(std::unique_ptr<IBackend> backend) : _backend(std::move(backend)) {
+    LogStream::BindMainThread();
     Time::Reset();
     Input::Reset();
     _backend->SetTargetFrameRate(_targetFps);

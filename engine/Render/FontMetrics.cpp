@@ -20,10 +20,9 @@ bool FontMetrics::HasFont() {
         _tried = true;
         std::error_code ec;
         if (!std::filesystem::exists(_path, ec)) return false;
-        if (TTF_WasInit() == 0) {
-            if (TTF_Init() != 0) return false;
-            _initedTtf = true;
-        }
+        // Counted: every user holds its own reference to the library.
+        if (TTF_Init() != 0) return false;
+        _initedTtf = true;
         _ready = true;
     }
     return _ready;

@@ -1,5 +1,6 @@
 #include "engine/Render/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -17,8 +18,12 @@ void Painter::SetClip(const Rect* r) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
-    const SDL_Rect sr{static_cast<int>(std::floor(r->x)), static_cast<int>(std::floor(r->y)),
-                      static_cast<int>(std::ceil(r->width)), static_cast<int>(std::ceil(r->height))};
+    // Clamped before the cast: a float out of int range would be undefined.
+    const auto px = [](float v) {
+        return static_cast<int>(std::isfinite(v) ? std::clamp(v, -1e7f, 1e7f) : 0.0f);
+    };
+    const SDL_Rect sr{px(std::floor(r->x)), px(std::floor(r->y)), px(std::ceil(r->width)),
+                      px(std::ceil(r->height))};
     SDL_RenderSetClipRect(_renderer, &sr);
 }
 

@@ -22,14 +22,16 @@ void SceneRenderer::Collect(const Scene& scene) {
         if (!o || o->IsTemplate() || !o->ActiveSelf()) continue;
         for (const auto& c : o->Components()) {
             const auto* r = dynamic_cast<const Renderer2D*>(c.get());
-            if (r && r->IsLive()) _items.push_back({r, r->SortingOrder(), o->Position().z});
+            if (r && r->IsLive()) _items.push_back({r, r->SortingOrder(), o->Position().z, _items.size()});
         }
         for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it)
             stack.push_back(*it);
     }
-    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+    // std::sort with a full key: stable_sort would take a buffer every frame.
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
-        return a.z > b.z;
+        if (a.z != b.z) return a.z > b.z;
+        return a.index < b.index;
     });
 }
 

@@ -34,6 +34,7 @@ private:
         const Renderer2D* renderer;
         int order;
         float z;
+        std::size_t index; // hierarchy order, the last tie-break
     };
     void Collect(const Scene& scene);
 

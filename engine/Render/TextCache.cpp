@@ -17,10 +17,9 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path font)
     : _renderer(renderer), _fontPath(std::move(font)) {
     std::error_code ec;
     if (!std::filesystem::exists(_fontPath, ec)) return;
-    if (TTF_WasInit() == 0) {
-        if (TTF_Init() != 0) return;
-        _initedTtf = true;
-    }
+    // Counted: every user holds its own reference to the library.
+    if (TTF_Init() != 0) return;
+    _initedTtf = true;
     _ready = true;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Render/TextCache.h"
 #include "engine/Scene/SceneObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -11,7 +12,9 @@ namespace Engine {
 void TextMesh::Draw(RenderContext& ctx) const {
     if (!ctx.text || _text.empty()) return;
     const float scale = std::fabs(Object().LossyScale().y);
-    const int px = static_cast<int>(std::lround(_fontSize * scale * ctx.pixelsPerUnit));
+    const float wanted = _fontSize * scale * ctx.pixelsPerUnit;
+    if (!(wanted >= 1)) return;
+    const int px = static_cast<int>(std::lround(std::min(wanted, 256.0f)));
     if (px <= 0) return;
     const TextCache::Entry e = ctx.text->Get(_text, px);
     if (!e.texture) return;

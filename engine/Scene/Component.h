@@ -10,7 +10,7 @@ namespace Engine {
 class Scene;
 class SceneObject;
 
-// A behaviour or a piece of data on a scene object. Lifecycle, as the scene drives it:
+// A behaviour or some data on a scene object. Lifecycle, as the scene drives it:
 // Awake once when its object is first active in the hierarchy (at creation or copy, or on
 // first activation), OnEnable/OnDisable as it becomes live or not (object active and
 // component enabled), Start once before its first Update, Update once per frame while

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace Engine {
 
@@ -86,10 +87,27 @@ inline Detail::DelayWait Delay(float seconds) {
 inline Detail::DelayWait DelayUnscaled(float seconds) {
     return {seconds, false};
 }
+namespace Detail {
+template <class F> inline constexpr bool IsStdFunction = false;
+template <class R, class... A> inline constexpr bool IsStdFunction<std::function<R(A...)>> = true;
+} // namespace Detail
+
 // Goes on at once when `done` holds already, else checks it once per frame.
 // An exception from `done` is rethrown inside the waiting task.
-inline Detail::WaitUntilWait WaitUntil(std::function<bool()> done) {
-    return Detail::WaitUntilWait(std::move(done));
+//
+// g++ 12 mis-builds a lambda (or aggregate) that is created inside a co_await
+// expression: its captures are destroyed twice. `co_await WaitUntil([&] {...})` and
+// `[this]` are fine (nothing to destroy); a lambda that captures owning values by
+// copy must be named first: `auto ready = [p] {...}; co_await WaitUntil(ready);`.
+// The assertion below turns the dangerous form into a compile error.
+template <class F>
+requires std::is_invocable_r_v<bool, F&> Detail::WaitUntilWait WaitUntil(F&& done) {
+    using D = std::remove_cvref_t<F>;
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<D> ||
+                      Detail::IsStdFunction<D>,
+                  "name a predicate that owns captures before co_await WaitUntil(predicate): g++ 12 destroys "
+                  "temporaries built in a co_await expression twice");
+    return Detail::WaitUntilWait(std::function<bool()>(std::forward<F>(done)));
 }
 
 } // namespace Engine

@@ -4,7 +4,8 @@
 namespace Engine {
 
 // A timeline of tweens, waits and callbacks. A tween put into a sequence is driven by it
-// alone and dies with it.
+// alone and dies with it; one that has already started, or sits in another sequence, is
+// not taken. Sequences run linearly (their members have their own eases).
 class Sequence : public Tween {
 public:
     Sequence() = default;

@@ -113,6 +113,11 @@ void TweenRunner::Step(float dt) {
         d->position = std::min(full, d->position + t);
         Render(*d, d->position, true);
         if (!d->killed && !d->complete && d->position >= full) Finish(*d, true);
+        // An endless tween counts from its current loop, so its clock never loses precision.
+        if (d->loops < 0 && d->duration > 0 && d->loop > 0) {
+            d->position -= d->duration * static_cast<float>(d->loop);
+            d->loop = 0;
+        }
     }
     _stepping = false;
     for (std::uint32_t i : _order)

@@ -12,7 +12,7 @@
 namespace Engine {
 
 int Label::PixelSize() const {
-    return std::max(1, static_cast<int>(std::lround(_fontSize)));
+    return std::isfinite(_fontSize) ? static_cast<int>(std::lround(std::clamp(_fontSize, 1.0f, 256.0f))) : 1;
 }
 
 float Label::LineHeight() const {
@@ -62,12 +62,12 @@ const std::vector<Label::Line>& Label::Layout(float wrapWidth) const {
             // A wrapped line does not start with the space it broke at.
             if (space && line->width == 0 && cache.lines.size() > 1) continue;
             trailingSpace = space ? w : 0;
-            if (!line->pieces.empty() && line->pieces.back().color == span.color &&
-                line->pieces.back().tagged == span.tagged) {
-                line->pieces.back().text.append(token);
-                line->pieces.back().width += w;
+            if (!line->runs.empty() && line->runs.back().color == span.color &&
+                line->runs.back().tagged == span.tagged) {
+                line->runs.back().text.append(token);
+                line->runs.back().width += w;
             } else {
-                line->pieces.push_back({std::string(token), span.color, span.tagged, line->width, w});
+                line->runs.push_back({std::string(token), span.color, span.tagged, line->width, w});
             }
             line->width += w;
         }
@@ -101,19 +101,21 @@ void Label::DrawGraphic(UiDrawContext& ctx) const {
     const int column = static_cast<int>(_alignment) % 3;
     const int row = static_cast<int>(_alignment) / 3;
     float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + total) * 0.5f : r.y + total;
-    const int drawPx = std::max(1, static_cast<int>(std::lround(_fontSize * ctx.pixelsPerUnit)));
+    const float wanted = _fontSize * ctx.pixelsPerUnit;
+    const int drawPx =
+        std::isfinite(wanted) ? static_cast<int>(std::lround(std::clamp(wanted, 1.0f, 256.0f))) : 1;
     const Color own = DrawColor();
     for (const Line& line : lines) {
         const float x0 = column == 0   ? r.x
                          : column == 1 ? r.x + (r.width - line.width) * 0.5f
                                        : r.x + r.width - line.width;
-        for (const Piece& piece : line.pieces) {
-            const TextCache::Entry e = ctx.text->Get(piece.text, drawPx);
+        for (const Run& run : line.runs) {
+            const TextCache::Entry e = ctx.text->Get(run.text, drawPx);
             if (!e.texture) continue;
-            const Color c = piece.tagged ? piece.color.WithAlpha(piece.color.a * own.a) : own;
+            const Color c = run.tagged ? run.color.WithAlpha(run.color.a * own.a) : own;
             const float h = static_cast<float>(e.height) / ctx.pixelsPerUnit;
-            const Vec2 min{x0 + piece.x, top - h};
-            ctx.painter.Texture(e.texture, m, min, {min.x + piece.width, top}, c);
+            const Vec2 min{x0 + run.x, top - h};
+            ctx.painter.Texture(e.texture, m, min, {min.x + run.width, top}, c);
         }
         top -= lh;
     }

@@ -41,7 +41,7 @@ public:
 
     void DrawGraphic(UiDrawContext& ctx) const override;
 
-    struct Piece {
+    struct Run {
         std::string text;
         Color color;
         bool tagged = false;
@@ -49,7 +49,7 @@ public:
         float width = 0;
     };
     struct Line {
-        std::vector<Piece> pieces;
+        std::vector<Run> runs;
         float width = 0;
     };
     // The laid-out lines for a wrap width (<= 0: no wrapping); cached.

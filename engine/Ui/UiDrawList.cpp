@@ -41,14 +41,17 @@ void UiDrawList::Build(const Scene& scene) {
     _batches.clear();
     scene.FindAll(_canvases, false);
     for (const Canvas* c : _canvases)
-        if (c->IsLive() && (c->OverrideSorting() || c->IsRoot())) _batches.push_back(c);
-    std::stable_sort(_batches.begin(), _batches.end(), [](const Canvas* a, const Canvas* b) {
-        const bool aw = a->Mode() == ECanvasMode::WorldSpace;
-        const bool bw = b->Mode() == ECanvasMode::WorldSpace;
+        if (c->IsLive() && (c->OverrideSorting() || c->IsRoot())) _batches.emplace_back(c, _batches.size());
+    // A full key instead of stable_sort, which would take a buffer every frame.
+    std::sort(_batches.begin(), _batches.end(), [](const auto& a, const auto& b) {
+        const bool aw = a.first->Mode() == ECanvasMode::WorldSpace;
+        const bool bw = b.first->Mode() == ECanvasMode::WorldSpace;
         if (aw != bw) return aw;
-        return a->SortingOrder() < b->SortingOrder();
+        if (a.first->SortingOrder() != b.first->SortingOrder())
+            return a.first->SortingOrder() < b.first->SortingOrder();
+        return a.second < b.second;
     });
-    for (const Canvas* batch : _batches) {
+    for (const auto& [batch, index] : _batches) {
         // A nested batch is still clipped by the masks above it.
         std::optional<Rect> clip;
         for (const SceneObject* p = scene.Get(batch->Object().Parent()); p; p = scene.Get(p->Parent()))

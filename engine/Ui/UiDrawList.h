@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/Scene/Rect.h"
 
+#include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -32,7 +34,7 @@ private:
                bool raycaster, bool isBatchRoot);
 
     std::vector<Canvas*> _canvases;
-    std::vector<const Canvas*> _batches;
+    std::vector<std::pair<const Canvas*, std::size_t>> _batches;
     std::vector<Entry> _entries;
 };
 

@@ -2,7 +2,6 @@
 
 #include "framework/Common/Error.h"
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -17,14 +16,13 @@ namespace Detail {
 } // namespace Detail
 
 // Slot store: records handed out and taken back by integer handles, released slots reused
-// last-released-first. Capacity starts at baseCapacity and doubles; records live in blocks that never move,
-// so a reference taken from Get stays valid while the set grows.
+// last-released-first. Capacity starts at baseCapacity and doubles; records live in fixed-size chunks that
+// never move, so a reference taken from Get stays valid while the set grows.
 template <class T> class QuibSet {
 public:
     QuibSet(std::int32_t baseCapacity, std::int32_t ptrsOffset)
         : _ptrsOffset(ptrsOffset), _capacity(baseCapacity < 1 ? 1 : baseCapacity),
-          _releasedPtrs(static_cast<std::size_t>(_capacity)),
-          _baseShift(std::bit_width(std::bit_ceil(static_cast<std::uint32_t>(_capacity))) - 1) {
+          _releasedPtrs(static_cast<std::size_t>(_capacity)) {
         EnsurePhysical();
     }
 
@@ -41,8 +39,39 @@ public:
         return _entriesCount++ + _ptrsOffset;
     }
 
-    T& Get(std::int32_t ptr) { return *Locate(ptr); }
-    const T& Get(std::int32_t ptr) const { return *Locate(ptr); }
+    T& Get(std::int32_t ptr) { return View().Get(ptr); }
+    const T& Get(std::int32_t ptr) const { return View().Get(ptr); }
+
+    // What locating a slot needs, read in one go. Hot loops take it before their first branch so the
+    // compiler can keep it in registers across iterations.
+    class Slots {
+    public:
+        T& Get(std::int32_t ptr) const {
+            const std::int32_t idx = ptr - _offset;
+            if (static_cast<std::uint32_t>(idx) >= _capacity) [[unlikely]]
+                Detail::ThrowSetIndex(ptr, static_cast<std::int32_t>(_capacity));
+            const auto u = static_cast<std::uint32_t>(idx);
+            return _chunks[u >> ChunkShift].get()[u & ChunkMask];
+        }
+
+    private:
+        friend class QuibSet;
+        Slots(const std::unique_ptr<T[]>* chunks, std::uint32_t capacity, std::int32_t offset)
+            : _chunks(chunks), _capacity(capacity), _offset(offset) {}
+        const std::unique_ptr<T[]>* _chunks;
+        std::uint32_t _capacity;
+        std::int32_t _offset;
+    };
+
+    Slots View() const { return Slots(_chunks.data(), static_cast<std::uint32_t>(_capacity), _ptrsOffset); }
+
+    // For owners that keep the handles this set gave them (a component pool's id map): the storage as a
+    // chunk table, and a slot located without the range check. Only for handles from Add, offset 0.
+    const std::unique_ptr<T[]>* Chunks() const { return _chunks.data(); }
+    static T& OwnedSlot(const std::unique_ptr<T[]>* chunks, std::int32_t ptr) {
+        const auto u = static_cast<std::uint32_t>(ptr);
+        return chunks[u >> ChunkShift].get()[u & ChunkMask];
+    }
 
     // Releases the slot for reuse; the record is untouched. Releasing twice is not detected.
     void Remove(std::int32_t ptr) {
@@ -68,15 +97,10 @@ public:
 private:
     static constexpr std::int32_t MaxCapacity = 1 << 30;
 
-    T* Locate(std::int32_t ptr) const {
-        const std::int32_t idx = ptr - _ptrsOffset;
-        if (static_cast<std::uint32_t>(idx) >= static_cast<std::uint32_t>(_capacity)) [[unlikely]]
-            Detail::ThrowSetIndex(ptr, _capacity);
-        // Block b holds B << b records starting at B * (2^b - 1), with B the first block's size.
-        const std::uint32_t j = static_cast<std::uint32_t>(idx) + (1u << _baseShift);
-        const int msb = std::bit_width(j) - 1;
-        return _blocks[static_cast<std::size_t>(msb - _baseShift)].get() + (j - (1u << msb));
-    }
+    // About 16 KiB per chunk, a power of two of records so that locating a slot is a shift and a mask.
+    static constexpr int ChunkShift =
+        sizeof(T) >= 16384 ? 0 : std::bit_width(std::bit_floor(16384 / sizeof(T))) - 1;
+    static constexpr std::uint32_t ChunkMask = (1u << ChunkShift) - 1;
 
     void Grow() {
         if (_capacity >= MaxCapacity) [[unlikely]]
@@ -87,11 +111,8 @@ private:
     }
 
     void EnsurePhysical() {
-        while (_physical < static_cast<std::int64_t>(_capacity)) {
-            const std::size_t size = std::size_t{1} << (_baseShift + _blockCount);
-            _blocks[static_cast<std::size_t>(_blockCount++)] = std::make_unique<T[]>(size);
-            _physical += static_cast<std::int64_t>(size);
-        }
+        while ((static_cast<std::int64_t>(_chunks.size()) << ChunkShift) < _capacity)
+            _chunks.push_back(std::make_unique<T[]>(std::size_t{1} << ChunkShift));
     }
 
     std::int32_t _ptrsOffset;
@@ -99,10 +120,7 @@ private:
     std::int32_t _entriesCount = 0;
     std::vector<std::int32_t> _releasedPtrs;
     std::int32_t _releasedCount = 0;
-    int _baseShift;
-    int _blockCount = 0;
-    std::int64_t _physical = 0;
-    std::array<std::unique_ptr<T[]>, 32> _blocks;
+    std::vector<std::unique_ptr<T[]>> _chunks;
 };
 
 } // namespace Quib

@@ -11,10 +11,12 @@ public:
     using Entry = T;
     using Pool = QuibCompPool<T>;
 
-    IQuibCompGet() = default;
+    // Unbound handles point at an empty pool whose every use reports the missing injection, so the hot
+    // paths carry no null check.
+    IQuibCompGet() : _pool(&Pool::Unbound()) {}
     explicit IQuibCompGet(Pool& pool) : _pool(&pool) {}
     void Bind(Pool& pool) { _pool = &pool; }
-    bool IsBound() const { return _pool != nullptr; }
+    bool IsBound() const { return _pool != &Pool::Unbound(); }
 
     bool Has(QuibEnt ent) const { return P().Has(ent); }
     bool Has(const std::optional<QuibEnt>& ent) const { return P().Has(ent); }
@@ -28,14 +30,10 @@ public:
     friend bool operator==(const IQuibCompGet&, const IQuibCompGet&) = default;
 
 protected:
-    Pool& P() const {
-        if (!_pool) [[unlikely]]
-            IQuibCompPoolInternal::ThrowNotInjected("IQuibCompGet", typeid(T));
-        return *_pool;
-    }
+    Pool& P() const { return *_pool; }
 
 private:
-    Pool* _pool = nullptr;
+    Pool* _pool;
 };
 
 template <class T> using CompGet = IQuibCompGet<T>;

@@ -21,23 +21,32 @@ void IQuibCompPoolInternal::OnRemoved(QuibEnt ent) const {
 }
 
 void IQuibCompPoolInternal::ThrowAlreadyHas(QuibEnt ent) const {
+    if (_unbound) ThrowNotInjected();
     throw Error(ent.ToString() + " already has " + NamesOf(_type).Short);
 }
 
 void IQuibCompPoolInternal::ThrowNotAlive(QuibEnt ent) const {
+    if (_unbound) ThrowNotInjected();
     throw Error(ent.ToString() + " is not alive");
 }
 
 void IQuibCompPoolInternal::ThrowDoesNotHave(QuibEnt ent) const {
+    if (_unbound) ThrowNotInjected();
     throw Error(ent.ToString() + " does not have " + NamesOf(_type).Short);
 }
 
-void IQuibCompPoolInternal::ThrowEntNull() {
+void IQuibCompPoolInternal::ThrowEntNull() const {
+    if (_unbound) ThrowNotInjected();
     throw Error("ent is null");
 }
 
-void IQuibCompPoolInternal::ThrowNotInjected(const char* handleKind, std::type_index type) {
-    throw Error(std::string("field not injected: ") + handleKind + "<" + NamesOf(type).Short + ">");
+bool IQuibCompPoolInternal::HasBeyondMap() const {
+    if (_unbound) ThrowNotInjected();
+    return false;
+}
+
+void IQuibCompPoolInternal::ThrowNotInjected() const {
+    throw Error("field not injected: IQuibCompGet<" + NamesOf(_type).Short + ">");
 }
 
 } // namespace Quib

@@ -15,8 +15,10 @@ class QuibFilterCore;
 // indexes, kept where they are used).
 class IQuibCompPoolInternal {
 public:
-    IQuibCompPoolInternal(const QuibEntities& entities, std::type_index type)
-        : _entities(&entities), _type(type) {}
+    // An unbound pool stands behind handles that were never injected: it holds nothing, and every use
+    // ends in a cold path that reports the missing injection (so hot paths need no null check).
+    IQuibCompPoolInternal(const QuibEntities& entities, std::type_index type, bool unbound = false)
+        : _entities(&entities), _type(type), _unbound(unbound) {}
     virtual ~IQuibCompPoolInternal() = default;
     IQuibCompPoolInternal(const IQuibCompPoolInternal&) = delete;
     IQuibCompPoolInternal& operator=(const IQuibCompPoolInternal&) = delete;
@@ -38,13 +40,16 @@ protected:
     [[noreturn]] void ThrowAlreadyHas(QuibEnt ent) const;
     [[noreturn]] void ThrowNotAlive(QuibEnt ent) const;
     [[noreturn]] void ThrowDoesNotHave(QuibEnt ent) const;
-    [[noreturn]] static void ThrowEntNull();
-    [[noreturn]] static void ThrowNotInjected(const char* handleKind, std::type_index type);
+    [[noreturn]] void ThrowEntNull() const;
+    // The cold end of Has for an id beyond the map: false, or the missing injection of an unbound pool.
+    bool HasBeyondMap() const;
+    [[noreturn]] void ThrowNotInjected() const;
 
     const QuibEntities* _entities;
 
 private:
     std::type_index _type;
+    bool _unbound;
     std::vector<QuibFilterCore*> _incCores;
     std::vector<QuibFilterCore*> _excCores;
 

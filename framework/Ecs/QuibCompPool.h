@@ -14,22 +14,43 @@ namespace Quib {
 
 // At most one component of type T per entity: components by value in stable slots, an id-indexed map to
 // the slot. Adds and removes notify the filter cores that care.
+// The map also keeps the generation of the entity that owns the component. A component exists only while
+// its entity is alive (destroy and clear remove them), so matching that generation is the liveness check,
+// without a trip to the entity store.
 template <IsCompEntry T> class QuibCompPool final : public IQuibCompPoolInternal {
 public:
-    explicit QuibCompPool(const QuibEntities& entities) : IQuibCompPoolInternal(entities, typeid(T)) {}
+    explicit QuibCompPool(const QuibEntities& entities, bool unbound = false)
+        : IQuibCompPoolInternal(entities, typeid(T), unbound), _cellsCount(unbound ? 0 : 1) {}
 
+    // The pool behind handles of T that were never bound; nothing is ever stored in it.
+    static QuibCompPool& Unbound() {
+        static const QuibEntities none(1);
+        static QuibCompPool pool(none, true);
+        return pool;
+    }
+
+    // Hot paths read every field they need before their first branch (see QuibSet::Slots).
     bool Has(QuibEnt ent) const {
-        if (static_cast<std::uint32_t>(ent.Id) >= static_cast<std::uint32_t>(_entityIdToPtr.size()))
-            return false;
-        if (_entityIdToPtr[static_cast<std::size_t>(ent.Id)] == -1) return false;
-        return _entities->IsAlive(ent);
+        const Cell* cells = _cells.data();
+        const std::uint32_t count = _cellsCount;
+        if (static_cast<std::uint32_t>(ent.Id) >= count) [[unlikely]]
+            return HasBeyondMap();
+        const Cell cell = cells[static_cast<std::size_t>(ent.Id)];
+        return cell.Ptr != -1 && cell.Gen == ent.Gen;
     }
     bool Has(const std::optional<QuibEnt>& ent) const { return ent && Has(*ent); }
 
     T& Get(QuibEnt ent) {
-        if (!Has(ent)) [[unlikely]]
+        const Cell* cells = _cells.data();
+        const std::uint32_t count = _cellsCount;
+        const auto* chunks = _set.Chunks();
+        if (static_cast<std::uint32_t>(ent.Id) >= count) [[unlikely]]
             ThrowDoesNotHave(ent);
-        return _set.Get(_entityIdToPtr[static_cast<std::size_t>(ent.Id)]);
+        const Cell cell = cells[static_cast<std::size_t>(ent.Id)];
+        if (cell.Ptr == -1 || cell.Gen != ent.Gen) [[unlikely]]
+            ThrowDoesNotHave(ent);
+        // A mapped slot is one _set handed out: in range by construction.
+        return QuibSet<T>::OwnedSlot(chunks, cell.Ptr);
     }
     T& Get(const std::optional<QuibEnt>& ent) { return Get(Required(ent)); }
 
@@ -39,9 +60,10 @@ public:
             ThrowAlreadyHas(ent);
         if (!_entities->IsAlive(ent)) [[unlikely]]
             ThrowNotAlive(ent);
-        QuibArrayHelper::ResizeOnDemand(_entityIdToPtr, ent.Id, -1);
+        QuibArrayHelper::ResizeOnDemand(_cells, ent.Id, Cell{});
+        _cellsCount = static_cast<std::uint32_t>(_cells.size());
         const std::int32_t ptr = _set.Add();
-        _entityIdToPtr[static_cast<std::size_t>(ent.Id)] = ptr;
+        _cells[static_cast<std::size_t>(ent.Id)] = Cell{ptr, ent.Gen};
         OnAdded(ent);
         T& comp = _set.Get(ptr);
         comp = T{};
@@ -72,25 +94,31 @@ public:
     bool HasComp(QuibEnt ent) const override { return Has(ent); }
 
     void RemoveWithoutCb(QuibEnt ent) override {
-        auto& ptr = _entityIdToPtr[static_cast<std::size_t>(ent.Id)];
-        _set.Remove(ptr);
-        ptr = -1;
+        Cell& cell = _cells[static_cast<std::size_t>(ent.Id)];
+        _set.Remove(cell.Ptr);
+        cell = Cell{};
     }
 
     void Clear() override {
         _set.Clear();
-        std::fill(_entityIdToPtr.begin(), _entityIdToPtr.end(), -1);
+        std::fill(_cells.begin(), _cells.end(), Cell{});
     }
 
 private:
-    static QuibEnt Required(const std::optional<QuibEnt>& ent) {
+    QuibEnt Required(const std::optional<QuibEnt>& ent) const {
         if (!ent) [[unlikely]]
             ThrowEntNull();
         return *ent;
     }
 
+    struct Cell {
+        std::int32_t Ptr = -1; // slot in _set, -1 when the id has no component
+        std::int32_t Gen = 0;  // generation of the owning entity
+    };
+
     QuibSet<T> _set{1, 0};
-    std::vector<std::int32_t> _entityIdToPtr = std::vector<std::int32_t>(1, -1);
+    std::vector<Cell> _cells = std::vector<Cell>(1);
+    std::uint32_t _cellsCount; // _cells.size() (0 when unbound), kept beside it for the hot check
 };
 
 } // namespace Quib

@@ -15,6 +15,8 @@ namespace Quib {
 // when the last one closes, so an iteration walks a stable snapshot.
 class QuibFilterCore {
 public:
+    class Iterator;
+
     // One iteration over the snapshot taken when it opened; closes itself when disposed or destroyed.
     class Enumerator {
     public:
@@ -45,19 +47,21 @@ public:
         }
 
     private:
+        friend class Iterator;
         QuibFilterCore* _owner;
         const QuibEnt* _entities;
         std::int32_t _entitiesCount;
         std::int32_t _cursor = -1;
     };
 
-    // Range-for support: `for (QuibEnt e : filter)`.
+    // Range-for support: `for (QuibEnt e : filter)`. The current handle is read when stepping, so taking it
+    // has no branch of its own (which keeps hot loops over the filter free of extra exits).
     class Iterator {
     public:
-        explicit Iterator(Enumerator e) : _e(std::move(e)), _has(_e.MoveNext()) {}
-        QuibEnt operator*() const { return _e.Current(); }
+        explicit Iterator(Enumerator e) : _e(std::move(e)) { Step(); }
+        QuibEnt operator*() const { return _current; }
         Iterator& operator++() {
-            _has = _e.MoveNext();
+            Step();
             return *this;
         }
         struct Sentinel {};
@@ -65,8 +69,13 @@ public:
         friend bool operator==(const Iterator& it, Sentinel) { return !it._has; }
 
     private:
+        void Step() {
+            _has = _e.MoveNext();
+            _current = _has ? _e._entities[_e._cursor] : QuibEnt{};
+        }
         Enumerator _e;
-        bool _has;
+        bool _has = false;
+        QuibEnt _current;
     };
 
     // Fills itself from the alive entities, in the order of the world's alive list.

@@ -16,6 +16,8 @@ public:
     using QuibPool<T>::Add;
     using QuibPool<T>::Remove;
 
+    QuibDataPool() { this->AliveHooks = true; }
+
     // Adds an entry that is alive at once and hands out its handle; not while iterating (it would have none).
     T& Add(QuibDataPtr& ptr) {
         if (this->GoingIteratorsCount > 0) [[unlikely]]

@@ -61,10 +61,10 @@ public:
     // Range-for support: `for (T& e : pool)` opens a level for the loop and closes it at the loop's end.
     class Iterator {
     public:
-        explicit Iterator(Enumerator e) : _e(std::move(e)), _has(_e.MoveNext()) {}
-        T& operator*() const { return _e.Current(); }
+        explicit Iterator(Enumerator e) : _e(std::move(e)) { Step(); }
+        T& operator*() const { return *_current; }
         Iterator& operator++() {
-            _has = _e.MoveNext();
+            Step();
             return *this;
         }
         struct Sentinel {};
@@ -72,8 +72,13 @@ public:
         friend bool operator==(const Iterator& it, Sentinel) { return !it._has; }
 
     private:
+        void Step() {
+            _has = _e.MoveNext();
+            _current = _has ? &_e.Current() : nullptr;
+        }
         Enumerator _e;
-        bool _has;
+        bool _has = false;
+        T* _current = nullptr;
     };
 
     QuibPool() = default;
@@ -150,8 +155,11 @@ public:
     std::int32_t IterationLevels() const { return static_cast<std::int32_t>(IteratorCursorByLevel.size()); }
 
 protected:
+    // Hooks run only for kinds that set AliveHooks (the data pool), sparing the others a virtual call per
+    // add.
     virtual void OnAliveEntryAdded(std::int32_t /*entryPtr*/) {}
     virtual void OnAliveEntryRemoved(std::int32_t /*entryPtr*/) {}
+    bool AliveHooks = false;
 
     // Removes a slot now, or queues the removal while iterating.
     void RemoveSafe(std::int32_t entryPtr) {
@@ -196,7 +204,7 @@ private:
     void AddUnsafe(std::int32_t entryPtr) {
         QuibArrayHelper::ResizeOnDemand(AliveEntriesPtrs, AliveEntriesCount);
         AliveEntriesPtrs[static_cast<std::size_t>(AliveEntriesCount++)] = entryPtr;
-        OnAliveEntryAdded(entryPtr);
+        if (AliveHooks) OnAliveEntryAdded(entryPtr);
     }
 
     void RemoveUnsafe(std::int32_t entryPtr) {
@@ -206,7 +214,7 @@ private:
             AliveEntriesPtrs[static_cast<std::size_t>(i)] =
                 AliveEntriesPtrs[static_cast<std::size_t>(AliveEntriesCount)];
             Entries.Remove(entryPtr);
-            OnAliveEntryRemoved(entryPtr);
+            if (AliveHooks) OnAliveEntryRemoved(entryPtr);
             return;
         }
     }

@@ -1,12 +1,13 @@
 #include "game/Contexts/ProgressRepair.h"
 
+#include "debugconsole/Logger/QuibLogger.h"
 #include "game/Configs/ConfigsCtx.h"
 #include "game/Configs/EUnitType.h"
+#include "game/Globals/ELogTag.h"
 #include "game/Models/ModelsCtx.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace Game {
 
@@ -16,7 +17,8 @@ namespace {
 void Clamp(int& value, int count, std::string_view what, std::vector<std::string>& lines) {
     const int fixed = std::clamp(value, 0, std::max(0, count - 1));
     if (fixed == value) return;
-    lines.push_back(fmt::format("saved {} {} is not in the data ({} configured); repaired to {}", what, value, count, fixed));
+    lines.push_back(fmt::format("saved {} {} is not in the data ({} configured); repaired to {}", what, value,
+                                count, fixed));
     value = fixed;
 }
 
@@ -31,21 +33,25 @@ std::vector<std::string> ProgressRepair::Repair(ModelsCtx& models, const Configs
     Clamp(area.CurrentArea, static_cast<int>(areas.size()), "area", lines);
     const auto& config = areas[static_cast<std::size_t>(area.CurrentArea)];
     Clamp(area.CurrentLoc, static_cast<int>(config.Locs.size()), "location", lines);
-    Clamp(area.UpgradeSpawnTimeLvl, static_cast<int>(config.UpgradeSpawnTimeLvls.size()), "spawn-time level", lines);
+    Clamp(area.UpgradeSpawnTimeLvl, static_cast<int>(config.UpgradeSpawnTimeLvls.size()), "spawn-time level",
+          lines);
 
     if (area.UnitTypeToModel) {
         auto& units = *area.UnitTypeToModel;
         if (units.size() < static_cast<std::size_t>(UnitTypeCount)) {
-            lines.push_back(fmt::format("saved unit entries are {} of {}; the missing ones start locked at level 0",
-                                        units.size(), UnitTypeCount));
+            lines.push_back(
+                fmt::format("saved unit entries are {} of {}; the missing ones start locked at level 0",
+                            units.size(), UnitTypeCount));
             units.resize(static_cast<std::size_t>(UnitTypeCount));
         }
         for (int t = 0; t < UnitTypeCount; ++t) {
             auto& unit = units[static_cast<std::size_t>(t)];
             const auto& tables = config.UnitTypeToPlayerUnit;
-            const auto* table = static_cast<std::size_t>(t) < tables.size() ? tables[static_cast<std::size_t>(t)] : nullptr;
+            const auto* table =
+                static_cast<std::size_t>(t) < tables.size() ? tables[static_cast<std::size_t>(t)] : nullptr;
             const int levels = table != nullptr ? static_cast<int>(table->Lvls.size()) : 1;
-            Clamp(unit.Lvl, levels, fmt::format("level of unit type {}", ToString(static_cast<EUnitType>(t))), lines);
+            Clamp(unit.Lvl, levels, fmt::format("level of unit type {}", ToString(static_cast<EUnitType>(t))),
+                  lines);
         }
     }
 
@@ -57,6 +63,8 @@ std::vector<std::string> ProgressRepair::Repair(ModelsCtx& models, const Configs
         const int steps = std::min(TutorSteps, static_cast<int>(config.Locs.size()));
         Clamp(tutor.CurrStep, steps, "tutorial step", lines);
     }
+    for (const auto& line : lines)
+        Quib::QuibLogger::Warn(ELogTag::Saves, line);
     return lines;
 }
 

@@ -13,7 +13,7 @@ class ModelsCtx;
 // line, so that one stale save does not fail every start.
 class ProgressRepair {
 public:
-    // The models must be completed (FixNulls). Returns the warning lines, empty when all was valid.
+    // The models must be completed (FixNulls). Logs and returns the warning lines, none when all was valid.
     static std::vector<std::string> Repair(ModelsCtx& models, const ConfigsCtx& configs);
 };
 

@@ -1,7 +1,9 @@
 #include "engine/LogStream.h"
+#include "engine/MainThreadDispatcher.h"
 #include "tests/engine/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace Engine;
 using EngineTests::LogCapture;
@@ -64,4 +66,17 @@ TEST(LogStream, UnknownIdsAndEmptySubscribersAreHarmless) {
     LogStream::Write(ELogType::Log, "x");
     LogStream::Unsubscribe(id);
     EXPECT_EQ(capture.Lines.size(), 1u);
+}
+
+TEST(LogStream, LinesFromAnotherThreadArriveOnTheMainThreadAtTheNextDrain) {
+    MainThreadDispatcher::Clear();
+    LogCapture capture;
+    std::thread worker([] { LogStream::Write(ELogType::Warning, "from a worker", "stack"); });
+    worker.join();
+    EXPECT_TRUE(capture.Lines.empty());
+    MainThreadDispatcher::Drain();
+    ASSERT_EQ(capture.Lines.size(), 1u);
+    EXPECT_EQ(capture.Lines[0].Message, "from a worker");
+    EXPECT_EQ(capture.Lines[0].Stack, "stack");
+    EXPECT_EQ(capture.Lines[0].Type, ELogType::Warning);
 }

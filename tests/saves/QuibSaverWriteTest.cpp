@@ -127,6 +127,28 @@ TEST_F(QuibSaverWrite, UnreadableFilesAreMovedAsideBeforeTheFirstWrite) {
     EXPECT_EQ(FolderNames().size(), 3u);
 }
 
+TEST_F(QuibSaverWrite, UnreadableFilesAreKeptEvenWhenNoSaveIsOnRecord) {
+    WriteBytes(main, Text("progress from before the preference existed"));
+    std::unique_ptr<TestModel> model;
+    std::string log;
+    ASSERT_EQ(saver.Load(model, log), ELoadResult::NoSaves);
+    saver.SaveMain(TestModel::State(1));
+    auto names = FolderNames();
+    ASSERT_EQ(names.size(), 2u);
+    ASSERT_TRUE(names[1].starts_with("save.qsv.unreadable-"));
+    EXPECT_EQ(ReadBytes(dir.Path() / "saves" / names[1]),
+              Text("progress from before the preference existed"));
+}
+
+TEST_F(QuibSaverWrite, NothingToKeepAfterACleanFirstStart) {
+    std::unique_ptr<TestModel> model;
+    std::string log;
+    ASSERT_EQ(saver.Load(model, log), ELoadResult::NoSaves);
+    saver.SaveMain(TestModel::State(1));
+    EXPECT_TRUE(error.Lines.empty());
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"save.qsv"});
+}
+
 TEST_F(QuibSaverWrite, MoveAsideTakesAFreshNameWhenOneIsTaken) {
     WriteBytes(main, Text("one"));
     auto now = std::chrono::system_clock::now();

@@ -548,6 +548,12 @@ ConfigArea DataLoader::LoadArea(const JsonNode& idNode) {
         ExpectNonNegative(u.Field("Time"), d.Time);
         area.UpgradeSpawnTimeLvls.push_back(d);
     }
+    // Buying at the last level is accepted and raises nothing, so a price there is spent for nothing.
+    if (area.UpgradeSpawnTimeLvls.back().CostMs != 0)
+        _data.Warnings.push_back(
+            fmt::format("{}: /UpgradeSpawnTimeLvls/{}/CostMs: expected 0 at the last spawn-time level "
+                        "(there is no next level to buy)",
+                        file, area.UpgradeSpawnTimeLvls.size() - 1));
     const auto locs = n.Field("Locs");
     if (locs.ArraySize() == 0) locs.Fail("at least one location");
     for (std::size_t i = 0; i < locs.ArraySize(); ++i)
@@ -656,6 +662,18 @@ const LocLayout* DataLoader::LoadLayout(const JsonNode& idNode) {
         inside(t.Field("Position"), tower.Position);
         if (t.Has("StartEndPoint")) tower.StartEndPoint = t.Field("StartEndPoint").AsVec2();
         tower.Collider = ReadCollider(t.Field("Collider"));
+        // Towers closer than their circles overlap: the pointer and the path casts could not tell them apart.
+        if (tower.Collider.Shape == EColliderShape::Circle)
+            for (const auto& other : layout->Towers) {
+                if (other.Collider.Shape != EColliderShape::Circle) continue;
+                const float dx = other.Position.X - tower.Position.X;
+                const float dy = other.Position.Y - tower.Position.Y;
+                const float reach = other.Collider.Radius + tower.Collider.Radius;
+                if (dx * dx + dy * dy < reach * reach)
+                    t.Field("Position")
+                        .Fail(fmt::format("a position whose collider does not overlap tower view {}",
+                                          other.Id));
+            }
         layout->Towers.push_back(std::move(tower));
     }
     const auto readObstacles = [&](const JsonNode& list, std::vector<LayoutObstacle>& out) {

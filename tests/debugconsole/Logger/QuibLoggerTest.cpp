@@ -409,3 +409,19 @@ TEST_F(QuibLoggerTest, SubscriberErrorInTheDrainLeavesTheRestForTheNextFrame) {
     NextFrame(0.016);
     EXPECT_EQ(seen, (std::vector<std::string>{"Info|Net|a", "Info|Net|b"}));
 }
+
+TEST(QuibLoggerExit, FileLinkStillRunningAtExitEndsCleanly) {
+    EngineTests::TempDir dir;
+    EngineTests::ScopedEnv home{"QUIB_HOME", dir.Path().string()};
+    EXPECT_EXIT(
+        {
+            Engine::LogStream::SetEcho(false);
+            QuibLoggerConfig config;
+            config.IsWriteIntoFile = true;
+            config.WriteIntoFileInterval = 1;
+            QuibLogger::Init(config);
+            QuibLogger::Info(ETag::Ui, "bye");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

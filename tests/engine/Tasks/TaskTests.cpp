@@ -1,5 +1,6 @@
 #include "engine/Tasks/Task.h"
 #include "engine/Tasks/TaskOwner.h"
+#include "engine/Tasks/TaskSource.h"
 #include "engine/Tasks/Waits.h"
 #include "engine/Time.h"
 #include "tests/engine/TestSupport.h"
@@ -344,4 +345,53 @@ TEST_F(TaskTest, ResultOfARunningOrEmptyTaskIsAnError) {
     EXPECT_THROW(t.Result(), std::logic_error);
     EXPECT_THROW(Task<int>{}.Result(), std::logic_error);
     EXPECT_FALSE(Task<int>{}.IsValid());
+}
+
+TEST_F(TaskTest, ATaskSourceIsFinishedFromOutsideAndResumesItsAwaiterInTheFrameUpdate) {
+    TaskSource<int> answer;
+    TaskSource<> failure;
+    TaskSource<> cancelled;
+    std::vector<std::string> got;
+    auto wait = [&](auto& source, std::string name) -> Task<> {
+        try {
+            if constexpr (std::is_same_v<std::decay_t<decltype(source)>, TaskSource<int>>)
+                got.push_back(name + "=" + std::to_string(co_await source.Task()));
+            else {
+                co_await source.Task();
+                got.push_back(name + " ok");
+            }
+        } catch (const TaskCancelled&) {
+            got.push_back(name + " cancelled");
+        } catch (const std::exception& e) {
+            got.push_back(name + " " + e.what());
+        }
+    };
+    auto a = wait(answer, "answer");
+    auto b = wait(failure, "failure");
+    auto c = wait(cancelled, "cancelled");
+    EXPECT_TRUE(answer.SetResult(42));
+    EXPECT_FALSE(answer.SetResult(43));
+    EXPECT_TRUE(failure.SetException(std::make_exception_ptr(std::runtime_error("refused"))));
+    EXPECT_TRUE(cancelled.SetCancelled());
+    EXPECT_FALSE(cancelled.SetResult());
+    EXPECT_TRUE(got.empty()); // nothing resumes outside the frame update
+    Frame();
+    EXPECT_EQ(got, (std::vector<std::string>{"answer=42", "failure refused", "cancelled cancelled"}));
+}
+
+TEST_F(TaskTest, APredicateThatOwnsStateIsReleasedOnceWhenItsTaskEnds) {
+    auto owned = std::make_shared<int>(0);
+    auto waitOn = [](std::shared_ptr<int> p) -> Task<> {
+        const auto ready = [p] { return *p == 1; };
+        co_await WaitUntil(ready);
+    };
+    auto cancelled = waitOn(owned);
+    auto finished = waitOn(owned);
+    EXPECT_EQ(owned.use_count(), 7); // ours; per task a parameter, the named lambda and its copy
+    cancelled.Cancel();
+    EXPECT_EQ(owned.use_count(), 4);
+    *owned = 1;
+    Frame();
+    EXPECT_EQ(finished.Status(), ETaskStatus::Succeeded);
+    EXPECT_EQ(owned.use_count(), 1);
 }

@@ -100,6 +100,14 @@ TEST_F(TweenFixture, InfiniteLoopsRestartFromTheValuesTheyStartedWith) {
     EXPECT_EQ(log.size(), 4u);
 }
 
+TEST_F(TweenFixture, AnEndlessTweenKeepsItsPhaseOverManyLoops) {
+    int loops = 0;
+    Value(1, 1).SetEase(EEase::Linear).SetLoops(-1).OnStepComplete([&] { ++loops; });
+    Steps(40001, 0.25f); // 10000 loops and a quarter
+    EXPECT_EQ(loops, 10000);
+    EXPECT_NEAR(value, 0.25f, 1e-5f);
+}
+
 TEST_F(TweenFixture, DelayPostponesTheStartAndTheStartValue) {
     Tween t = Value(10, 1).SetEase(EEase::Linear).SetDelay(0.5f).OnStart(Note("start"));
     runner.Step(0.25f);

@@ -13,6 +13,7 @@
 #include "engine/Ui/Slider.h"
 #include "engine/Ui/UiEventSystem.h"
 #include "engine/Ui/UiRenderer.h"
+#include "engine/Ui/UiTweens.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -238,6 +239,60 @@ TEST_F(UiFixture, CanvasesDrawOverTheWorldInTheirColours) {
     EXPECT_NEAR(circle.r, 0.9f, 0.05f);
     EXPECT_NEAR(target.Pixel(270 + 48, 480 - 300 + 48).r, 0, 0.05f) << "a circle leaves its corners empty";
     EXPECT_NEAR(target.Pixel(5, 5).g, 0, 0.05f);
+}
+
+} // namespace
+} // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST_F(UiFixture, ColourTagsTintTheirRunsWhenDrawn) {
+    SoftwareCanvas target(540, 960);
+    SceneRenderer renderer(target.Renderer());
+    if (!renderer.Text().Available()) GTEST_SKIP() << "no DejaVu font here";
+    renderer.SetClearColor(Color::Black());
+    RectTransform& rt = Rt(canvas, {0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 400});
+    auto& label = rt.Object().AddComponent<Label>();
+    label.SetFontSize(200);
+    label.SetColor(Color{0.1f, 0.9f, 0.1f, 1});
+    label.SetAlignment(ETextAnchor::MiddleLeft);
+    label.SetText("MM<color=#FF0000>MM</color>");
+    UiRenderer ui;
+    renderer.RenderWorld(scene);
+    ui.Render(scene, renderer);
+    renderer.EndFrame();
+    int green = 0, red = 0;
+    for (int y = 380; y < 580; ++y)
+        for (int x = 0; x < 540; ++x) {
+            const Color c = target.Pixel(x, y);
+            if (c.g > 0.7f && c.r < 0.3f) green += x < 270 ? 1 : -1000;
+            if (c.r > 0.7f && c.g < 0.3f) red += x >= 150 ? 1 : -1000;
+        }
+    EXPECT_GT(green, 100) << "plain run on the left in the label's colour";
+    EXPECT_GT(red, 100) << "tagged run after it in red";
+}
+
+} // namespace
+} // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST_F(UiFixture, UiTweensDriveRectsAndAlphaAndStopWithTheirObject) {
+    RectTransform& rt = Rt(canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    Image& img = rt.Object().AddComponent<Image>();
+    UiTweens::AnchoredPositionY(rt, 50, 1).SetEase(EEase::Linear);
+    UiTweens::SizeDelta(rt, {300, 100}, 1).SetEase(EEase::Linear);
+    Tween fade = UiTweens::Fade(img, 0, 1).SetEase(EEase::Linear);
+    scene.Tweens().Step(0.5f);
+    EXPECT_EQ(rt.AnchoredPosition(), (Vec2{0, 25}));
+    EXPECT_EQ(rt.SizeDelta(), (Vec2{200, 100}));
+    EXPECT_FLOAT_EQ(img.Alpha(), 0.5f);
+    scene.Destroy(rt.Handle());
+    scene.Tweens().Step(0.1f);
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_EQ(scene.Tweens().ActiveCount(), 0);
 }
 
 } // namespace

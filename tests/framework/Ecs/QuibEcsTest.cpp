@@ -165,3 +165,27 @@ TEST(QuibEcs, ClearKillsOldHandlesAndRestartsIds) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(QuibCompHandles, UnboundHandleReportsMissingInjectionOnEveryUse) {
+    Quib::IQuibCompFull<Pos> full;
+    Quib::IQuibCompGet<Pos> get;
+    EXPECT_FALSE(full.IsBound());
+    const QuibEnt e{0, 1};
+    const std::string message = "field not injected: IQuibCompGet<Pos>";
+    const std::function<void()> uses[] = {
+        [&] { get.Has(e); },       [&] { get.Has(QuibEnt{-1, 1}); },
+        [&] { get.Get(e); },       [&] { get.Remove(e); },
+        [&] { get.TryRemove(e); }, [&] { full.Add(e); },
+        [&] { full.AddOrGet(e); }, [&] { full.Add(std::optional<QuibEnt>{}); },
+    };
+    for (const auto& use : uses)
+        EXPECT_EQ(MessageOf(use), message);
+    Quib::QuibEcs ecs;
+    full = ecs.GetCompFull<Pos>();
+    EXPECT_TRUE(full.IsBound());
+    EXPECT_FALSE(full.Has(e));
+}
+
+} // namespace

@@ -258,6 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "layouts/meadow_2.json: /Towers/0/Position: expected a position inside the background (13.72 "
                 "x 24.4 world units around 0, 0)"},
         BadCase{
+            "layout_towers_overlap",
+            {{"layouts/meadow_2.json", "/Towers/1/Position", json::array({-2.5, -7.5})}},
+            "layouts/meadow_2.json: /Towers/1/Position: expected a position whose collider does not overlap "
+            "tower view 0"},
+        BadCase{
             "polygon_clockwise",
             {{"layouts/desert_2.json", "/Obstacles/0/Collider/Points",
               json::array({json::array({0.0, 0.7}), json::array({0.8, -0.7}), json::array({-0.8, -0.7})})}},
@@ -345,6 +350,16 @@ TEST(DataLoader, WarnsWhenBonusesCanEatAnInterval) {
     EXPECT_EQ(data.Warnings[0],
               "config/areas/desert.json: /AreaBonusSpawnSpeed: expected production intervals to stay "
               "above 0 after the largest bonuses (shortest interval 0.85 s, largest bonus 0.90 s)");
+}
+
+TEST(DataLoader, WarnsOnAPriceAtTheLastSpawnTimeLevel) {
+    DataCopy copy("warn_last_cost");
+    copy.Edit("config/areas/meadow.json", "/UpgradeSpawnTimeLvls/3/CostMs", 50);
+    const auto data = DataLoader(copy.Root()).Load();
+    ASSERT_EQ(data.Warnings.size(), 1u);
+    EXPECT_EQ(data.Warnings[0],
+              "config/areas/meadow.json: /UpgradeSpawnTimeLvls/3/CostMs: expected 0 at the last "
+              "spawn-time level (there is no next level to buy)");
 }
 
 TEST(ConfigPath, FirstMatchingRowWinsAndNoRowMeansNone) {

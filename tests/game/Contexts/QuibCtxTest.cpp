@@ -10,7 +10,6 @@
 #include "game/Models/ModelsCtx.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -21,13 +20,15 @@ namespace {
 std::vector<Quib::IQuibSystem*> ListedSystems(QuibCtx& ctx) {
     std::vector<Quib::IQuibSystem*> out;
     for (const auto& feature : ctx.FeaturesGroups().at(0).second)
-        for (const auto& system : feature->Systems()) out.push_back(system.get());
+        for (const auto& system : feature->Systems())
+            out.push_back(system.get());
     return out;
 }
 
 std::vector<std::string> Names(const std::vector<std::type_index>& types) {
     std::vector<std::string> out;
-    for (const auto& t : types) out.push_back(Quib::ShortNameOf(t));
+    for (const auto& t : types)
+        out.push_back(Quib::ShortNameOf(t));
     return out;
 }
 
@@ -40,15 +41,41 @@ TEST(QuibCtx, HasOneGroupMainWithFourteenFeaturesAndThirtyOneSystems) {
     ASSERT_EQ(groups[0].second.size(), 14u);
 
     std::vector<std::type_index> listed;
-    for (auto* s : ListedSystems(ctx)) listed.emplace_back(typeid(*s));
-    const std::vector<std::string> arrayOrder{
-        "GameStatsTimeSystem", "GameStatsFirstStepsSystem", "GameStatsSystems", "BattleSystem", "PathCreateSystem",
-        "PathRemoveSystem", "PathCacheRemoveSystem", "HumanPathCreateSystem", "HumanPathRemoveSystem",
-        "HumanEndGameSystem", "UnitsPathSystem", "UnitResolveCombatSystem", "TowerFabSystem", "WorldTowerSystem",
-        "TowerLevelSystem", "TowerTurretSystem", "TowerFabSpawnCacheUnits", "TowerEffectsSystem", "EnemyBrainSystem",
-        "BulletsSystem", "AnalyticSystem", "AnalyticsTimeSystem", "UiScreensMainSystem", "EndGameSystem",
-        "UpgradeScreenSystem", "UiGameplaySystem", "UiHeaderSystem", "ScreensSystem", "CurrencyRewardTowerSystem",
-        "TutorialSystem", "LocSystem"};
+    for (auto* s : ListedSystems(ctx)) {
+        const auto& system = *s;
+        listed.emplace_back(typeid(system));
+    }
+    const std::vector<std::string> arrayOrder{"GameStatsTimeSystem",
+                                              "GameStatsFirstStepsSystem",
+                                              "GameStatsSystems",
+                                              "BattleSystem",
+                                              "PathCreateSystem",
+                                              "PathRemoveSystem",
+                                              "PathCacheRemoveSystem",
+                                              "HumanPathCreateSystem",
+                                              "HumanPathRemoveSystem",
+                                              "HumanEndGameSystem",
+                                              "UnitsPathSystem",
+                                              "UnitResolveCombatSystem",
+                                              "TowerFabSystem",
+                                              "WorldTowerSystem",
+                                              "TowerLevelSystem",
+                                              "TowerTurretSystem",
+                                              "TowerFabSpawnCacheUnits",
+                                              "TowerEffectsSystem",
+                                              "EnemyBrainSystem",
+                                              "BulletsSystem",
+                                              "AnalyticSystem",
+                                              "AnalyticsTimeSystem",
+                                              "UiScreensMainSystem",
+                                              "EndGameSystem",
+                                              "UpgradeScreenSystem",
+                                              "UiGameplaySystem",
+                                              "UiHeaderSystem",
+                                              "ScreensSystem",
+                                              "CurrencyRewardTowerSystem",
+                                              "TutorialSystem",
+                                              "LocSystem"};
     EXPECT_EQ(Names(listed), arrayOrder);
 }
 
@@ -61,18 +88,42 @@ TEST(QuibCtx, DeclaredFieldsGiveTheGameRunOrder) {
         Quib::QuibSystemDesc desc;
         Quib::FieldVisitor visitor(nullptr, &desc.Fields);
         s->Fields(visitor);
-        listed.emplace_back(typeid(*s));
-        catalog.emplace(typeid(*s), std::move(desc));
+        const auto& system = *s;
+        listed.emplace_back(typeid(system));
+        catalog.emplace(typeid(system), std::move(desc));
     }
     const auto order = Quib::QuibOrderer::Order(listed, catalog, true);
-    const std::vector<std::string> expected{
-        "LocSystem", "GameStatsTimeSystem", "PathCacheRemoveSystem", "BulletsSystem", "UnitsPathSystem",
-        "UnitResolveCombatSystem", "HumanPathCreateSystem", "HumanPathRemoveSystem", "TowerFabSpawnCacheUnits",
-        "BattleSystem", "TowerFabSystem", "TowerLevelSystem", "PathRemoveSystem", "EnemyBrainSystem",
-        "PathCreateSystem", "EndGameSystem", "UpgradeScreenSystem", "GameStatsFirstStepsSystem",
-        "CurrencyRewardTowerSystem", "GameStatsSystems", "HumanEndGameSystem", "WorldTowerSystem",
-        "TowerTurretSystem", "TowerEffectsSystem", "AnalyticSystem", "AnalyticsTimeSystem", "UiScreensMainSystem",
-        "ScreensSystem", "UiGameplaySystem", "UiHeaderSystem", "TutorialSystem"};
+    const std::vector<std::string> expected{"LocSystem",
+                                            "GameStatsTimeSystem",
+                                            "PathCacheRemoveSystem",
+                                            "BulletsSystem",
+                                            "UnitsPathSystem",
+                                            "UnitResolveCombatSystem",
+                                            "HumanPathCreateSystem",
+                                            "HumanPathRemoveSystem",
+                                            "TowerFabSpawnCacheUnits",
+                                            "BattleSystem",
+                                            "TowerFabSystem",
+                                            "TowerLevelSystem",
+                                            "PathRemoveSystem",
+                                            "EnemyBrainSystem",
+                                            "PathCreateSystem",
+                                            "EndGameSystem",
+                                            "UpgradeScreenSystem",
+                                            "GameStatsFirstStepsSystem",
+                                            "CurrencyRewardTowerSystem",
+                                            "GameStatsSystems",
+                                            "HumanEndGameSystem",
+                                            "WorldTowerSystem",
+                                            "TowerTurretSystem",
+                                            "TowerEffectsSystem",
+                                            "AnalyticSystem",
+                                            "AnalyticsTimeSystem",
+                                            "UiScreensMainSystem",
+                                            "ScreensSystem",
+                                            "UiGameplaySystem",
+                                            "UiHeaderSystem",
+                                            "TutorialSystem"};
     EXPECT_EQ(Names(order), expected);
 }
 

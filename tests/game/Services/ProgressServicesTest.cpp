@@ -1,8 +1,10 @@
+#include "framework/Common/Error.h"
 #include "game/Features/GameStats/Services/GameStatsService.h"
 #include "game/Features/Tutorial/Services/TutorService.h"
 #include "tests/game/Services/ServiceFixture.h"
 
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 namespace Game {
 namespace {
@@ -92,6 +94,30 @@ TEST(GameStatsService, InGameSecondsCountEverywhereOfflineOnlyInReal) {
     EXPECT_EQ(stats.TriesInLoc(), 2);
     EXPECT_TRUE(stats.IsPlayerWinOnLastBattle());
     EXPECT_EQ(stats.CurrentStepFromFirsts(), 1);
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// Init data that is not the game's root context.
+class ForeignInitData final : public Quib::IQuibServicesInitData {};
+
+TEST(GameServices, InitDataOtherThanTheRootContextIsAnInvalidCast) {
+    ForeignInitData data;
+    Quib::QuibServicesContext services(data);
+    EXPECT_THROW(services.Get<TutorService>(), std::bad_cast);
+    EXPECT_THROW(services.Get<GameStatsService>(), std::bad_cast);
+}
+
+TEST(GameCtx, ModelsAreSetOnce) {
+    GameCtx ctx;
+    EXPECT_THROW(ctx.Models(), Quib::Error);
+    EXPECT_THROW(ctx.Configs(), Quib::Error);
+    ctx.SetModels(std::make_unique<ModelsCtx>());
+    EXPECT_THROW(ctx.SetModels(std::make_unique<ModelsCtx>()), Quib::Error);
 }
 
 } // namespace
