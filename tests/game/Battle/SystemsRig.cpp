@@ -69,7 +69,7 @@ void SystemsRig::Start(bool playMode) {
     _quib->RequestFeaturesGroupSwitchOnNextRun(0);
     // The group switch of the first run empties the world; the towers come after it.
     Frame();
-    SpawnTowers();
+    if (_options.LayOutTowers) SpawnTowers();
     SetPlayMode(playMode);
 }
 
@@ -188,6 +188,18 @@ Quib::QuibEnt SystemsRig::AddUnit(Engine::Vec2 at, int playerId) {
 std::vector<Quib::QuibEnt> SystemsRig::Units() {
     std::vector<Quib::QuibEnt> out;
     for (const Quib::QuibEnt e : _quib->Ecs().GetFilter<Quib::QuibFilter<UnitComp>>()) out.push_back(e);
+    return out;
+}
+
+std::vector<Quib::QuibEnt> SystemsRig::Towers() {
+    std::vector<Quib::QuibEnt> out;
+    for (const Quib::QuibEnt e : _quib->Ecs().GetFilter<Quib::QuibFilter<TowerComp>>()) out.push_back(e);
+    return out;
+}
+
+std::vector<Quib::QuibEnt> SystemsRig::Paths() {
+    std::vector<Quib::QuibEnt> out;
+    for (const Quib::QuibEnt e : _quib->Ecs().GetFilter<Quib::QuibFilter<PathComp>>()) out.push_back(e);
     return out;
 }
 

@@ -35,6 +35,8 @@ public:
         int Loc = 0;
         std::uint32_t Seed = 1;
         std::function<void(ConfigsCtx&)> Tune;
+        // Off when the location system under test spawns the location itself.
+        bool LayOutTowers = true;
     };
 
     explicit SystemsRig(Options options);
@@ -74,6 +76,8 @@ public:
     // A unit view at `at`, not on any path list.
     Quib::QuibEnt AddUnit(Engine::Vec2 at, int playerId);
     std::vector<Quib::QuibEnt> Units();
+    std::vector<Quib::QuibEnt> Towers();
+    std::vector<Quib::QuibEnt> Paths();
 
     template <class C> auto Comps() { return _quib->Ecs().GetCompFull<C>(); }
     Quib::QuibContextBase& Quib() { return *_quib; }
