@@ -100,7 +100,9 @@ private:
 // A C++20 coroutine run on the main thread. It starts at once (eager) and runs until
 // its first wait; the Scheduler resumes it from the frame loop. `co_await task` gives
 // its result, or rethrows its exception, or throws TaskCancelled. One task at a time
-// may await a given task; any number may read a finished one.
+// may await a given task; any number may read a finished one. Await only Engine
+// waits and tasks (wrap callbacks in a TaskSource): other awaitables are out of reach
+// of Cancel and Scheduler::Reset.
 template <class T> class Task : public TaskBase {
 public:
     using promise_type = Detail::Promise<T>;

@@ -19,7 +19,8 @@ void UiCanvasShower::Switch(Engine::Scene& scene, const std::vector<Ref>& list, 
         const Engine::SceneObject* object = scene.Get(ref.Object);
         if (!object) continue;
         for (const auto& component : object->Components()) {
-            if (std::type_index(typeid(*component)) != ref.Type) continue;
+            const Engine::Component& c = *component; // typeid of a plain reference: clang-clean
+            if (std::type_index(typeid(c)) != ref.Type) continue;
             component->SetEnabled(isOn);
             break;
         }

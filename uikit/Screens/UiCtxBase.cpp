@@ -13,9 +13,10 @@ UiScreenBase& UiCtxBase::Get(std::type_index type) const {
     auto it = _typeToScreen.find(type);
     if (it != _typeToScreen.end()) {
         if (const Engine::SceneObject* object = GetScene().Get(it->second)) {
-            for (const auto& component : object->Components())
-                if (std::type_index(typeid(*component)) == type)
-                    return static_cast<UiScreenBase&>(*component);
+            for (const auto& component : object->Components()) {
+                const Engine::Component& c = *component; // typeid of a plain reference: clang-clean
+                if (std::type_index(typeid(c)) == type) return static_cast<UiScreenBase&>(*component);
+            }
         }
     }
     throw ::Quib::Error("screen " + ::Quib::ShortNameOf(type) + " does not exist");

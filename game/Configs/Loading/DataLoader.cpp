@@ -58,6 +58,12 @@ void ExpectNonNegative(const JsonNode& node, float value) {
     if (value < 0.f) node.Fail("a number of 0 or more");
 }
 
+void ExpectCount(const JsonNode& node, int value, bool positive) {
+    if (positive ? value <= 0 : value < 0)
+        node.Fail(positive ? "an integer above 0" : "an integer of 0 or more");
+}
+
+// Prices and strengths of the upgrade tables, where 999 reads as "no next level".
 void ExpectAuthoredAmount(const JsonNode& node, int value, bool positive) {
     if (positive ? value <= 0 : value < 0)
         node.Fail(positive ? "an integer above 0" : "an integer of 0 or more");
@@ -582,14 +588,14 @@ ConfigLoc DataLoader::LoadLoc(const JsonNode& idNode, const ConfigArea& area) {
         if (values.size() != static_cast<std::size_t>(UnitTypeCount))
             arr.Fail(fmt::format("one strength per unit type ({})", UnitTypeCount));
         for (std::size_t i = 0; i < values.size(); ++i)
-            ExpectAuthoredAmount(arr.At(i), values[i], true);
+            ExpectCount(arr.At(i), values[i], true);
         (std::string_view(key) == "EnemyUnityTypeToDamage" ? loc.EnemyUnityTypeToDamage
                                                            : loc.NeutralTowerTypeToDamage) =
             std::move(values);
     }
     loc.LocPrefab = LoadLayout(n.Field("LocPrefab"));
     loc.TowerRewardMs = n.Int("TowerRewardMs");
-    ExpectAuthoredAmount(n.Field("TowerRewardMs"), loc.TowerRewardMs, false);
+    ExpectCount(n.Field("TowerRewardMs"), loc.TowerRewardMs, false);
 
     const auto towers = n.Field("Towers");
     const int players = _cfg->Battle.PlayerIdsCount();

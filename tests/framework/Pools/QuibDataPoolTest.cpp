@@ -1,8 +1,10 @@
 #include "framework/Pools/QuibDataPool.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,63 @@ TEST(QuibDataPtr, EqualityAndHashUseAllFields) {
     b = a;
     b.DataType = typeid(Other);
     EXPECT_NE(a, b);
+}
+
+} // namespace
+
+namespace {
+
+// Every handle ever issued is valid exactly while its own entry is alive, whatever mix of adds, removes,
+// iterations and clears came in between.
+TEST(QuibDataPool, HandlesMatchTheirEntriesUnderRandomUse) {
+    Pool pool;
+    std::mt19937 rng(99);
+    auto roll = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    struct Issued {
+        Quib::QuibDataPtr Ptr;
+        int V;
+        bool Alive;
+    };
+    std::vector<Issued> issued;
+    int next = 1;
+    auto check = [&] {
+        for (const auto& h : issued) {
+            ASSERT_EQ(pool.IsPtrValid(h.Ptr), h.Alive) << h.V;
+            if (h.Alive) {
+                ASSERT_EQ(pool.Get(h.Ptr).V, h.V);
+            }
+        }
+    };
+    for (int round = 0; round < 400; ++round) {
+        for (int i = roll(3); i > 0; --i) {
+            Quib::QuibDataPtr ptr;
+            pool.Add(ptr).V = next;
+            issued.push_back({ptr, next++, true});
+        }
+        if (!issued.empty() && roll(2) == 0) {
+            auto& h = issued[static_cast<std::size_t>(roll(static_cast<int>(issued.size())))];
+            pool.Remove(h.Ptr);
+            h.Alive = false;
+        }
+        std::vector<int> removedInLoop;
+        for (auto it = pool.GetEnumerator(); it.MoveNext();) {
+            if (roll(4) == 0) {
+                removedInLoop.push_back(it.Current().V);
+                pool.Remove();
+            }
+            if (roll(6) == 0) pool.Add().V = -1; // no handle: never checked
+        }
+        for (auto& h : issued)
+            if (std::find(removedInLoop.begin(), removedInLoop.end(), h.V) != removedInLoop.end())
+                h.Alive = false;
+        if (roll(25) == 0) {
+            pool.Clear();
+            for (auto& h : issued)
+                h.Alive = false;
+        }
+        check();
+        if (HasFatalFailure()) return;
+    }
 }
 
 } // namespace

@@ -230,9 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"config/player-units.json", "/a0_easy/Lvls/2/CostMs", 999}},
                 "config/player-units.json: /a0_easy/Lvls/2/CostMs: expected a value other than 999, which "
                 "means \"no next level\""},
-        BadCase{"enemy_damage_999",
-                {{"config/locs/meadow_3.json", "/EnemyUnityTypeToDamage/1", 999}},
-                "config/locs/meadow_3.json: /EnemyUnityTypeToDamage/1: expected a value other than 999, "
+        BadCase{"level_damage_999",
+                {{"config/player-units.json", "/a1_hard/Lvls/3/Damage", 999}},
+                "config/player-units.json: /a1_hard/Lvls/3/Damage: expected a value other than 999, "
+                "which means \"no next level\""},
+        BadCase{"spawn_time_cost_999",
+                {{"config/areas/desert.json", "/UpgradeSpawnTimeLvls/1/CostMs", 999}},
+                "config/areas/desert.json: /UpgradeSpawnTimeLvls/1/CostMs: expected a value other than 999, "
                 "which means \"no next level\""},
         BadCase{"neutral_damage_zero",
                 {{"config/locs/meadow_3.json", "/NeutralTowerTypeToDamage/0", 0}},
