@@ -7,13 +7,15 @@
 
 namespace Game::Features::Enemy {
 
-void EnemyTargetOrder::Order(const std::vector<Candidate>& candidates, float tolerance, std::vector<Candidate>& near,
-                             std::vector<Candidate>& rest, std::vector<Quib::QuibEnt>& out) {
+void EnemyTargetOrder::Order(const std::vector<Candidate>& candidates, float tolerance,
+                             std::vector<Candidate>& near, std::vector<Candidate>& rest,
+                             std::vector<Quib::QuibEnt>& out) {
     near.clear();
     rest.clear();
     out.clear();
     float nearest = std::numeric_limits<float>::max();
-    for (const auto& c : candidates) nearest = std::min(nearest, c.Distance);
+    for (const auto& c : candidates)
+        nearest = std::min(nearest, c.Distance);
     int index = 0;
     for (Candidate c : candidates) {
         c.Index = index++;
@@ -30,8 +32,10 @@ void EnemyTargetOrder::Order(const std::vector<Candidate>& candidates, float tol
     };
     std::sort(near.begin(), near.end(), byDistance);
     std::sort(rest.begin(), rest.end(), byDistance);
-    for (const auto& c : near) out.push_back(c.Tower);
-    for (const auto& c : rest) out.push_back(c.Tower);
+    for (const auto& c : near)
+        out.push_back(c.Tower);
+    for (const auto& c : rest)
+        out.push_back(c.Tower);
 }
 
 } // namespace Game::Features::Enemy

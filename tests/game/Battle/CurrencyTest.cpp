@@ -38,7 +38,8 @@ TEST_P(ChangeMsTable, AppliesAndAnnouncesOrRefusesWithoutATrace) {
     ASSERT_EQ(currency.Ms(), c.Balance);
     Quib::QuibPoolsContext pools;
     const auto reader = pools.GetSignalRead<MsChangedEv>();
-    EXPECT_EQ(currency.ChangeMs(c.Delta, ESource::UpgradeScreen, pools.GetSignalWrite<MsChangedEv>()), c.Accepted);
+    EXPECT_EQ(currency.ChangeMs(c.Delta, ESource::UpgradeScreen, pools.GetSignalWrite<MsChangedEv>()),
+              c.Accepted);
     EXPECT_EQ(currency.Ms(), c.After);
     EXPECT_EQ(f.Models().Game->Currency->Ms, c.After) << "the balance lives in the saved model";
     ASSERT_EQ(reader.Count(), c.Accepted ? 1 : 0);
@@ -99,7 +100,8 @@ protected:
     }
     std::vector<int> Rewards() {
         std::vector<int> out;
-        for (const auto& r : _rec->Last().Rewards) out.push_back(r.Reward);
+        for (const auto& r : _rec->Last().Rewards)
+            out.push_back(r.Reward);
         return out;
     }
 

@@ -11,7 +11,6 @@
 #include "tests/game/Battle/SystemsRig.h"
 
 #include <gtest/gtest.h>
-
 #include <utility>
 
 namespace Game::Testing {
@@ -40,18 +39,21 @@ TEST_P(TargetOrder, NearbyNeutralsFirstThenEveryTowerByDistance) {
     std::vector<Quib::QuibEnt> out;
     EnemyTargetOrder::Order(in, c.Tolerance, nearScratch, restScratch, out);
     std::vector<int> got;
-    for (const auto& e : out) got.push_back(e.Id);
+    for (const auto& e : out)
+        got.push_back(e.Id);
     EXPECT_EQ(got, c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TargetOrder,
-    testing::Values(OrderCase{"NeutralWithinToleranceBeatsNearerPlayer", {{9.f, 1}, {10.f, 0}}, 2.f, {1, 0}},
-                    OrderCase{"NeutralBeyondToleranceWaits", {{9.f, 1}, {12.f, 0}, {4.f + 10.f, 2}}, 2.f, {0, 1, 2}},
-                    OrderCase{"ToleranceEdgeCounts", {{9.f, 1}, {11.f, 0}}, 2.f, {1, 0}},
-                    OrderCase{"EqualDistancesKeepListingOrder", {{5.f, 2}, {3.f, 1}, {5.f, 1}, {3.f, 2}}, 0.f, {1, 3, 0, 2}},
-                    OrderCase{"OwnAndEnemyTowersAreCandidates", {{7.f, 2}, {6.f, 3}}, 1.f, {1, 0}},
-                    OrderCase{"NoOtherTower", {}, 1.f, {}}),
+    testing::Values(
+        OrderCase{"NeutralWithinToleranceBeatsNearerPlayer", {{9.f, 1}, {10.f, 0}}, 2.f, {1, 0}},
+        OrderCase{"NeutralBeyondToleranceWaits", {{9.f, 1}, {12.f, 0}, {4.f + 10.f, 2}}, 2.f, {0, 1, 2}},
+        OrderCase{"ToleranceEdgeCounts", {{9.f, 1}, {11.f, 0}}, 2.f, {1, 0}},
+        OrderCase{
+            "EqualDistancesKeepListingOrder", {{5.f, 2}, {3.f, 1}, {5.f, 1}, {3.f, 2}}, 0.f, {1, 3, 0, 2}},
+        OrderCase{"OwnAndEnemyTowersAreCandidates", {{7.f, 2}, {6.f, 3}}, 1.f, {1, 0}},
+        OrderCase{"NoOtherTower", {}, 1.f, {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // desert_0: the enemy's 2 at (0,8); neutral 5 (0,2.5), 3 (-4,0), 4 (4,0); the player's 0 (-3,-8) and
@@ -67,10 +69,13 @@ protected:
 
     std::vector<std::pair<int, int>> Requests() {
         std::vector<std::pair<int, int>> out;
-        for (const auto& cmd : _rec->Last().PathCreate) out.emplace_back(IdOf(cmd.TowerA), IdOf(cmd.TowerB));
+        for (const auto& cmd : _rec->Last().PathCreate)
+            out.emplace_back(IdOf(cmd.TowerA), IdOf(cmd.TowerB));
         return out;
     }
-    int IdOf(Quib::QuibEnt tower) { return _rig.Comps<Features::Towers::Components::TowerComp>().Get(tower).View.Get(_rig.Scene())->Id(); }
+    int IdOf(Quib::QuibEnt tower) {
+        return _rig.Comps<Features::Towers::Components::TowerComp>().Get(tower).View.Get(_rig.Scene())->Id();
+    }
     // Frames until the first request; the frame count, or -1.
     int FramesToFirstRequest(int budget) {
         for (int i = 1; i <= budget; ++i) {
@@ -79,9 +84,7 @@ protected:
         }
         return -1;
     }
-    void PassStartDelay() {
-        ASSERT_GT(FramesToFirstRequest(400), 0);
-    }
+    void PassStartDelay() { ASSERT_GT(FramesToFirstRequest(400), 0); }
 
     SystemsRig _rig;
     EnemyBrainSystem* _brain = nullptr;
@@ -104,7 +107,8 @@ TEST_F(EnemyTest, NothingHappensBeforeTheStartDelayThenTheNearestNeutralIsAsked)
 
 TEST_F(EnemyTest, SearchOrdersTheNeutralCloseByFirstThenByDistanceInListingOrder) {
     std::vector<int> ids;
-    for (const auto& e : _brain->SearchNearTowers(_rig.Tower(2), 1.f)) ids.push_back(IdOf(e));
+    for (const auto& e : _brain->SearchNearTowers(_rig.Tower(2), 1.f))
+        ids.push_back(IdOf(e));
     EXPECT_EQ(ids, (std::vector<int>{5, 3, 4, 0, 1}));
 }
 
@@ -113,7 +117,8 @@ TEST_F(EnemyTest, AForeignPathIsAnsweredEveryFrameWhateverTheSharedTimer) {
     PassStartDelay();
     EXPECT_EQ(Requests(), (std::vector<std::pair<int, int>>{{2, 0}, {2, 5}}));
     _rig.Frame();
-    EXPECT_EQ(Requests(), (std::vector<std::pair<int, int>>{{2, 0}})) << "the shared timer holds back new paths only";
+    EXPECT_EQ(Requests(), (std::vector<std::pair<int, int>>{{2, 0}}))
+        << "the shared timer holds back new paths only";
     _rig.TowerOf(2).PathsCount = 1;
     _rig.Frame();
     EXPECT_TRUE(Requests().empty()) << "a tower with a path of its own does not answer";

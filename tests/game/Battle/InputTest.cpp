@@ -42,9 +42,7 @@ protected:
         return c.r == block.R && c.g == block.G && c.b == block.B;
     }
     int Layer(int tower) { return _rig.ViewOf(tower).Object().Layer(); }
-    bool TrailShown() {
-        return _rig.Scene().Get(_rig.World().TrailContainer().Trail())->ActiveSelf();
-    }
+    bool TrailShown() { return _rig.Scene().Get(_rig.World().TrailContainer().Trail())->ActiveSelf(); }
 
     // Press at `from`, move through `path` a frame each, release at the last point.
     void Drag(Vec2 from, std::initializer_list<Vec2> path) {
@@ -227,8 +225,9 @@ TEST_P(PressEligibility, OnlyAnOwnProducingTowerStartsADragAnyOtherPressASwipe) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Towers, PressEligibility,
-                         testing::Values(PressCase{"OwnProducing", 0, 0, true}, PressCase{"Enemy", 0, 2, false},
-                                         PressCase{"Neutral", 0, 3, false}, PressCase{"EmptyGround", 0, -1, false},
+                         testing::Values(PressCase{"OwnProducing", 0, 0, true},
+                                         PressCase{"Enemy", 0, 2, false}, PressCase{"Neutral", 0, 3, false},
+                                         PressCase{"EmptyGround", 0, -1, false},
                                          PressCase{"NeutralTurret", 1, 3, false},
                                          PressCase{"OwnTurret", 2, 1, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
@@ -269,12 +268,14 @@ protected:
         for (int i = 1; i <= frames; ++i) {
             _rig.Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
             _rig.Frame();
-            for (const auto& cmd : _rec->Last().PathRemove) _cuts.push_back(cmd.Path);
+            for (const auto& cmd : _rec->Last().PathRemove)
+                _cuts.push_back(cmd.Path);
         }
         if (!release) return;
         _rig.Release(to);
         _rig.Frame();
-        for (const auto& cmd : _rec->Last().PathRemove) _cuts.push_back(cmd.Path);
+        for (const auto& cmd : _rec->Last().PathRemove)
+            _cuts.push_back(cmd.Path);
     }
 
     Quib::QuibEnt _left;
@@ -285,7 +286,8 @@ protected:
 TEST_F(SwipeTest, TheFirstPathMetAlongTheTrailIsTheOneRequested) {
     Swipe({-6.f, -4.f}, {6.f, -4.f}, 12);
     ASSERT_FALSE(_cuts.empty());
-    for (const auto& cut : _cuts) EXPECT_EQ(cut, _left);
+    for (const auto& cut : _cuts)
+        EXPECT_EQ(cut, _left);
     EXPECT_FALSE(_remove->IsDrawing());
     EXPECT_EQ(_remove->TrailPointsCount(), 0u);
     EXPECT_FALSE(TrailShown());
@@ -293,7 +295,8 @@ TEST_F(SwipeTest, TheFirstPathMetAlongTheTrailIsTheOneRequested) {
     _cuts.clear();
     Swipe({6.f, -4.f}, {-6.f, -4.f}, 12);
     ASSERT_FALSE(_cuts.empty());
-    for (const auto& cut : _cuts) EXPECT_EQ(cut, _right);
+    for (const auto& cut : _cuts)
+        EXPECT_EQ(cut, _right);
 }
 
 TEST_F(SwipeTest, ASwipeShorterThanATenthOfASecondCutsNothing) {
@@ -323,7 +326,8 @@ TEST_F(SwipeTest, ASwipeOpenWhenALocationIsSpawnedCannotCutAfterwards) {
     EXPECT_FALSE(_remove->IsDrawing());
     EXPECT_EQ(_remove->TrailPointsCount(), 0u);
     EXPECT_FALSE(TrailShown());
-    EXPECT_FALSE(_rig.PathOf(_left).View.Get(_rig.Scene())->Object().GetComponent<Engine::Collider2D>()->Enabled());
+    EXPECT_FALSE(
+        _rig.PathOf(_left).View.Get(_rig.Scene())->Object().GetComponent<Engine::Collider2D>()->Enabled());
     // The finger keeps moving across both paths, then lifts.
     for (int i = 1; i <= 12; ++i) {
         _rig.Move({-5.f + static_cast<float>(i), -4.f});

@@ -46,7 +46,8 @@ public:
 private:
     template <class R, class T> static void Copy(R& read, std::vector<T>& out) {
         out.clear();
-        for (auto& e : read) out.push_back(e);
+        for (auto& e : read)
+            out.push_back(e);
     }
 
     Frame _last;

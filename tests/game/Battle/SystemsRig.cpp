@@ -82,19 +82,22 @@ void SystemsRig::SpawnTowers() {
         World::WorldTower* view = nullptr;
         for (auto* v : views)
             if (v->Id() == desc.LocTowerId) view = v;
-        if (view == nullptr) throw std::runtime_error("the layout lacks tower " + std::to_string(desc.LocTowerId));
+        if (view == nullptr)
+            throw std::runtime_error("the layout lacks tower " + std::to_string(desc.LocTowerId));
         const Quib::QuibEnt e = ecs.CreateEnt();
         auto& tower = ecs.GetCompFull<TowerComp>().Add(e);
         tower.PlayerId = desc.PlayerId;
         tower.View = Engine::ComponentRef<World::WorldTower>(*view);
         tower.UnitsCount = desc.StartUnitsCount;
         tower.UnitType = desc.UnitType;
-        tower.LvlToSprite = desc.TowerBase->GetListTypeToSprite(desc.PlayerId, static_cast<int>(desc.UnitType));
+        tower.LvlToSprite =
+            desc.TowerBase->GetListTypeToSprite(desc.PlayerId, static_cast<int>(desc.UnitType));
         view->SetEntity(e);
         view->SetMaxUnitCount(_configs->Battle.MaxUnitsCount());
         if (const auto* turretConfig = dynamic_cast<const ConfigTowerTurret*>(desc.TowerBase)) {
             auto& turret = ecs.GetCompFull<TowerTurretComp>().Add(e);
-            turret.AttackRangePrefab = _world->SpawnRange(*turretConfig->AttackRangePrefab, view->Position()).Handle();
+            turret.AttackRangePrefab =
+                _world->SpawnRange(*turretConfig->AttackRangePrefab, view->Position()).Handle();
             turret.BulletPrefab = turretConfig->BulletPrefab;
             turret.LvlToAttackRange = turretConfig->RangeByLevel;
             turret.AttackCooldownPerLvl = turretConfig->AttackCooldownPerLvl;
@@ -128,16 +131,23 @@ void SystemsRig::Frame() {
 }
 
 void SystemsRig::Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
+    for (int i = 0; i < count; ++i)
+        Frame();
 }
 
 Engine::Vec2 SystemsRig::ToScreen(Engine::Vec2 world) const {
     return _scene.MainCamera().WorldToScreen({world, 0.f}).XY();
 }
 
-void SystemsRig::Press(Engine::Vec2 world) { _pointerOps.push_back({1, world}); }
-void SystemsRig::Move(Engine::Vec2 world) { _pointerOps.push_back({0, world}); }
-void SystemsRig::Release(Engine::Vec2 world) { _pointerOps.push_back({2, world}); }
+void SystemsRig::Press(Engine::Vec2 world) {
+    _pointerOps.push_back({1, world});
+}
+void SystemsRig::Move(Engine::Vec2 world) {
+    _pointerOps.push_back({0, world});
+}
+void SystemsRig::Release(Engine::Vec2 world) {
+    _pointerOps.push_back({2, world});
+}
 
 void SystemsRig::SetPlayMode(bool on) {
     _quib->Services().Get<BattleService>().SetPlayMode(on);
@@ -152,10 +162,18 @@ Quib::QuibEnt SystemsRig::Tower(int id) {
     throw std::runtime_error("no tower " + std::to_string(id));
 }
 
-TowerComp& SystemsRig::TowerOf(int id) { return Comps<TowerComp>().Get(Tower(id)); }
-World::WorldTower& SystemsRig::ViewOf(int id) { return *TowerOf(id).View.Get(_scene); }
-Engine::Vec2 SystemsRig::TowerPos(int id) { return ViewOf(id).Position(); }
-Engine::Vec2 SystemsRig::StartPoint(int id) { return ViewOf(id).StartEndPointPosition(); }
+TowerComp& SystemsRig::TowerOf(int id) {
+    return Comps<TowerComp>().Get(Tower(id));
+}
+World::WorldTower& SystemsRig::ViewOf(int id) {
+    return *TowerOf(id).View.Get(_scene);
+}
+Engine::Vec2 SystemsRig::TowerPos(int id) {
+    return ViewOf(id).Position();
+}
+Engine::Vec2 SystemsRig::StartPoint(int id) {
+    return ViewOf(id).StartEndPointPosition();
+}
 
 Quib::QuibEnt SystemsRig::AddPath(int fromId, int toId, int playerId, bool twoWay) {
     const Quib::QuibEnt e = _quib->Ecs().CreateEnt();
@@ -163,7 +181,8 @@ Quib::QuibEnt SystemsRig::AddPath(int fromId, int toId, int playerId, bool twoWa
     path.PlayerId = playerId;
     path.TowerA = Tower(fromId);
     path.TowerB = Tower(toId);
-    auto& view = _world->PathsContainer().AddPath(StartPoint(fromId), StartPoint(toId), Game::Color{1, 1, 1, 1});
+    auto& view =
+        _world->PathsContainer().AddPath(StartPoint(fromId), StartPoint(toId), Game::Color{1, 1, 1, 1});
     path.View = Engine::ComponentRef<World::WorldPath>(view);
     path.UnitsAtoB = std::make_shared<Features::Path::Components::UnitList>();
     path.UnitsBtoA = std::make_shared<Features::Path::Components::UnitList>();
@@ -172,7 +191,9 @@ Quib::QuibEnt SystemsRig::AddPath(int fromId, int toId, int playerId, bool twoWa
     return e;
 }
 
-PathComp& SystemsRig::PathOf(Quib::QuibEnt path) { return Comps<PathComp>().Get(path); }
+PathComp& SystemsRig::PathOf(Quib::QuibEnt path) {
+    return Comps<PathComp>().Get(path);
+}
 
 Quib::QuibEnt SystemsRig::AddUnit(Engine::Vec2 at, int playerId) {
     TemplateUnit tpl;
@@ -187,19 +208,22 @@ Quib::QuibEnt SystemsRig::AddUnit(Engine::Vec2 at, int playerId) {
 
 std::vector<Quib::QuibEnt> SystemsRig::Units() {
     std::vector<Quib::QuibEnt> out;
-    for (const Quib::QuibEnt e : _quib->Ecs().GetFilter<Quib::QuibFilter<UnitComp>>()) out.push_back(e);
+    for (const Quib::QuibEnt e : _quib->Ecs().GetFilter<Quib::QuibFilter<UnitComp>>())
+        out.push_back(e);
     return out;
 }
 
 std::vector<Quib::QuibEnt> SystemsRig::Towers() {
     std::vector<Quib::QuibEnt> out;
-    for (const Quib::QuibEnt e : _quib->Ecs().GetFilter<Quib::QuibFilter<TowerComp>>()) out.push_back(e);
+    for (const Quib::QuibEnt e : _quib->Ecs().GetFilter<Quib::QuibFilter<TowerComp>>())
+        out.push_back(e);
     return out;
 }
 
 std::vector<Quib::QuibEnt> SystemsRig::Paths() {
     std::vector<Quib::QuibEnt> out;
-    for (const Quib::QuibEnt e : _quib->Ecs().GetFilter<Quib::QuibFilter<PathComp>>()) out.push_back(e);
+    for (const Quib::QuibEnt e : _quib->Ecs().GetFilter<Quib::QuibFilter<PathComp>>())
+        out.push_back(e);
     return out;
 }
 

@@ -89,7 +89,9 @@ public:
 private:
     class RigFeature final : public Quib::QuibFeatureBase {
     public:
-        template <class S, class... Args> S& Add(Args&&... args) { return AddSystem<S>(std::forward<Args>(args)...); }
+        template <class S, class... Args> S& Add(Args&&... args) {
+            return AddSystem<S>(std::forward<Args>(args)...);
+        }
     };
     class RigCtx final : public Quib::QuibContextBase {
     public:

@@ -60,7 +60,9 @@ protected:
     }
     std::string Expected(int tower, int owner, int level) {
         const auto& d = Desc(tower);
-        return d.TowerBase->GetListTypeToSprite(owner, static_cast<int>(d.UnitType))[static_cast<std::size_t>(level)]->Id;
+        return d.TowerBase
+            ->GetListTypeToSprite(owner, static_cast<int>(d.UnitType))[static_cast<std::size_t>(level)]
+            ->Id;
     }
     UI::Tower::PathCountContainerView& Pips(int tower) { return *_rig.ViewOf(tower).PathCountContainer(); }
     std::vector<World::WorldParticles*> Effects() {
@@ -182,7 +184,8 @@ TEST_F(TowerViewsTest, ThreePoofsAtOneTowerDrawTheirOffsetsInOrderWithinTheSprea
         expected.push_back(_rig.StartPoint(3) + Vec2{dx, dy});
     }
     Engine::Random::Seed(99);
-    for (int i = 0; i < 3; ++i) _rig.Write<TowerEffectPoofCmd>().Set(_rig.Tower(3));
+    for (int i = 0; i < 3; ++i)
+        _rig.Write<TowerEffectPoofCmd>().Set(_rig.Tower(3));
     _rig.Frame();
     const auto effects = Effects();
     ASSERT_EQ(effects.size(), 3u);

@@ -14,7 +14,6 @@
 #include "tests/game/Battle/SystemsRig.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace Game::Testing {
@@ -59,7 +58,8 @@ protected:
 
     std::vector<Quib::QuibEnt> Bullets() {
         std::vector<Quib::QuibEnt> out;
-        for (const auto e : _rig.Quib().Ecs().GetFilter<Quib::QuibFilter<BulletComp>>()) out.push_back(e);
+        for (const auto e : _rig.Quib().Ecs().GetFilter<Quib::QuibFilter<BulletComp>>())
+            out.push_back(e);
         return out;
     }
     BulletComp& BulletOf(Quib::QuibEnt e) { return _rig.Comps<BulletComp>().Get(e); }

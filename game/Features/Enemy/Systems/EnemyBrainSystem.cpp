@@ -84,7 +84,8 @@ std::span<const Quib::QuibEnt> EnemyBrainSystem::SearchNearTowers(Quib::QuibEnt 
         const auto& comp = _towers.Get(other);
         const auto* otherView = comp.View.Get(*_scene);
         if (view == nullptr || otherView == nullptr) continue;
-        _candidates.push_back({other, Engine::Vec2::Distance(view->Position(), otherView->Position()), comp.PlayerId});
+        _candidates.push_back(
+            {other, Engine::Vec2::Distance(view->Position(), otherView->Position()), comp.PlayerId});
     }
     EnemyTargetOrder::Order(_candidates, tolerance, _near, _rest, _ordered);
     return _ordered;
@@ -98,11 +99,13 @@ bool EnemyBrainSystem::IsAlreadyAttacking(Quib::QuibEnt from, Quib::QuibEnt targ
     return false;
 }
 
-bool EnemyBrainSystem::IsPathBlockedByTower(Engine::Vec2 a, Engine::Vec2 b, const Engine::Collider2D* colliderA,
+bool EnemyBrainSystem::IsPathBlockedByTower(Engine::Vec2 a, Engine::Vec2 b,
+                                            const Engine::Collider2D* colliderA,
                                             const Engine::Collider2D* colliderB) {
     using Engine::Layers;
-    const Engine::LayerMask blocking =
-        Layers::MaskOf(Layers::Tower) | Layers::MaskOf(Layers::TowerClickable) | Layers::MaskOf(Layers::Obstacles);
+    const Engine::LayerMask blocking = Layers::MaskOf(Layers::Tower) |
+                                       Layers::MaskOf(Layers::TowerClickable) |
+                                       Layers::MaskOf(Layers::Obstacles);
     _scene->Physics().LinecastAll(a, b, _hits);
     for (const auto& hit : _hits) {
         if (hit.collider == colliderA || hit.collider == colliderB) continue;

@@ -54,7 +54,8 @@ World::WorldTower* HumanPathCreateSystem::GetTowerUnderMouse() const {
 
 World::WorldTower* HumanPathCreateSystem::MagnetTower(Engine::Vec2 at) const {
     auto* collider = _scene->Physics().OverlapCircle(at, _configBattle->TowerMagnetRadius,
-                                                     Layers::MaskOf(Layers::Tower) | Layers::MaskOf(Layers::TowerClickable));
+                                                     Layers::MaskOf(Layers::Tower) |
+                                                         Layers::MaskOf(Layers::TowerClickable));
     return collider ? collider->Object().GetComponent<World::WorldTower>() : nullptr;
 }
 
@@ -113,7 +114,8 @@ void HumanPathCreateSystem::UpdateDrag() {
     if (magnet != nullptr && magnet != source) {
         // Moving the snap straight to another tower gives the first its layer back.
         World::WorldTower* previous = MagnetizedView();
-        if (previous != nullptr && previous != magnet && previous != source) SetLayer(previous, Layers::Tower);
+        if (previous != nullptr && previous != magnet && previous != source)
+            SetLayer(previous, Layers::Tower);
         end = magnet->StartEndPointPosition();
         _isPathMagnetized = true;
         _towerMagnetized = magnet->Handle();
@@ -147,7 +149,8 @@ void HumanPathCreateSystem::HandleDragEnd() {
     bool lineHit = false;
     if (World::WorldTower* magnetized = MagnetizedView()) {
         if (source != nullptr)
-            lineHit = static_cast<bool>(_scene->Physics().Linecast(source->Position(), magnetized->Position(), _towerMask));
+            lineHit = static_cast<bool>(
+                _scene->Physics().Linecast(source->Position(), magnetized->Position(), _towerMask));
         SetLayer(magnetized, Layers::Tower);
     }
     SetLayer(source, Layers::Tower);

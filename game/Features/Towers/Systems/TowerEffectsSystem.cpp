@@ -50,7 +50,8 @@ void TowerEffectsSystem::HandleTowerEffectPoof() {
         const float dx = Engine::Random::Range(-PoofSpreadX, PoofSpreadX);
         const float dy = Engine::Random::Range(-PoofSpreadY, PoofSpreadY);
         if (_configEffects->PoofTowerPS == nullptr) continue;
-        World::WorldParticles::Spawn(*_scene, *_configEffects->PoofTowerPS, {at.x + dx, at.y + dy, 0.f}).PlayEffects();
+        World::WorldParticles::Spawn(*_scene, *_configEffects->PoofTowerPS, {at.x + dx, at.y + dy, 0.f})
+            .PlayEffects();
     }
 }
 

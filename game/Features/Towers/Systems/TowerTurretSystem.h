@@ -27,7 +27,10 @@ class TowerTurretSystem final : public Quib::IQuibSystem,
                                 public Quib::IQuibInitSystem,
                                 public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_turretChangeRangeCmd, _towers, _towerTurrets, _units, _bullets, _towerTurretFilter, _unitFilter, _towerFilter, _ecs, _battleService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_turretChangeRangeCmd, _towers, _towerTurrets, _units, _bullets, _towerTurretFilter, _unitFilter,
+          _towerFilter, _ecs, _battleService);
+    }
     void Init(Quib::IQuibSystemsInitData& initData) override;
     void Run() override;
 
@@ -39,7 +42,8 @@ private:
     void UpdateRange();
     void Attack();
     // Range of the turret at its level; none when the tables do not reach that level.
-    static std::optional<float> RangeOf(const Components::TowerComp& tower, const Components::TowerTurretComp& turret);
+    static std::optional<float> RangeOf(const Components::TowerComp& tower,
+                                        const Components::TowerTurretComp& turret);
 
     Quib::IQuibNfSignalRead<Features::Towers::Commands::TurretChangeRangeCmd> _turretChangeRangeCmd;
     Quib::IQuibCompFull<Features::Towers::Components::TowerComp> _towers;

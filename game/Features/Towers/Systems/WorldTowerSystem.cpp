@@ -26,7 +26,8 @@ void WorldTowerSystem::UpdateLocData() {
     const auto& locConfig = _configAreas->All.at(area).Locs.at(loc);
     for (const auto& desc : locConfig.Towers)
         if (!map.emplace(desc.LocTowerId, &desc).second)
-            throw Quib::Error("location " + locConfig.Id + " repeats the tower id " + std::to_string(desc.LocTowerId));
+            throw Quib::Error("location " + locConfig.Id + " repeats the tower id " +
+                              std::to_string(desc.LocTowerId));
     _towerIdToTower = std::move(map);
 }
 
@@ -62,7 +63,8 @@ void WorldTowerSystem::OwnerChanged() {
         const auto it = _towerIdToTower.find(view->Id());
         if (it == _towerIdToTower.end() || it->second->TowerBase == nullptr) continue;
         auto& tower = _towers.Get(ev.Tower);
-        tower.LvlToSprite = it->second->TowerBase->GetListTypeToSprite(tower.PlayerId, static_cast<int>(tower.UnitType));
+        tower.LvlToSprite =
+            it->second->TowerBase->GetListTypeToSprite(tower.PlayerId, static_cast<int>(tower.UnitType));
         SetSpriteForLevel(*view, tower);
         view->SetActivePathCount(tower.PathsCount);
     }
