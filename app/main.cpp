@@ -1,4 +1,6 @@
 #include "engine/App/CreateApp.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneLoop.h"
 
 #include <cstdio>
 #include <span>
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "towers: %s; run with --headless to play without a window\n", error.c_str());
         return 1;
     }
+    Engine::Scene scene;
+    Engine::SceneLoop loop(*app, scene);
     // The game's start-up object plugs in here: app->SetGame(&startup).
     return app->Run();
 }

@@ -16,7 +16,8 @@ public:
     TaskOwner& operator=(const TaskOwner&) = delete;
     ~TaskOwner() { CancelAll(); }
 
-    template <class TaskT> const TaskT& Own(const TaskT& task) {
+    // Returns the task, so `auto t = owner.Own(Run());` reads naturally.
+    template <class TaskT> TaskT Own(TaskT task) {
         Add(task);
         return task;
     }

@@ -16,6 +16,9 @@ public:
     WorldLoc(Engine::ObjectHandle bg, std::vector<Engine::ObjectHandle> tutorObs)
         : _bg(bg), _tutorObs(std::move(tutorObs)) {}
 
+    // Fits the background's width to what the camera shows, then sets the camera's height
+    // from the background's pixels per unit. Runs when the location is made and again from
+    // the world's SpawnLoc: the second run fits the width to the height the first one set.
     void UpdateScreen();
     // The list keeps its dead entries; a second call finds nothing left to destroy.
     void DestroyTutorObstacles();
@@ -24,6 +27,7 @@ public:
     const std::vector<Engine::ObjectHandle>& TutorObstacles() const { return _tutorObs; }
 
 protected:
+    void Awake() override { UpdateScreen(); }
     void Remap(const Engine::ObjectRemap& remap) override;
 
 private:

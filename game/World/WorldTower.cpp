@@ -1,6 +1,7 @@
 #include "game/World/WorldTower.h"
 
 #include "engine/Physics/Layers.h"
+#include "engine/Render/ClipPlayer.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Render/TextMesh.h"
 #include "engine/Scene/Scene.h"
@@ -74,6 +75,11 @@ void WorldTower::SetFloor(const SpriteAsset* sprite) {
         r->SetSprite(sprite ? std::optional(WorldArt::ToSprite(*sprite)) : std::nullopt);
 }
 
+void WorldTower::PlayAnim() {
+    auto* o = Part(_parts.Anim);
+    if (auto* clip = o ? o->GetComponent<Engine::ClipPlayer>() : nullptr) clip->Initialize();
+}
+
 void WorldTower::OnPointerHoverEnter() {
     Object().SetLayer(Engine::Layers::TowerClickable);
 }
@@ -84,7 +90,7 @@ void WorldTower::OnPointerHoverExit() {
 
 void WorldTower::Remap(const Engine::ObjectRemap& remap) {
     for (auto* h : {&_parts.TowerSprite, &_parts.AmountUnitsText, &_parts.PathCountContainer,
-                    &_parts.StartEndPoint, &_parts.TowerFloor})
+                    &_parts.StartEndPoint, &_parts.TowerFloor, &_parts.Anim})
         *h = remap(*h);
 }
 

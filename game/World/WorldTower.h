@@ -27,6 +27,7 @@ public:
         Engine::ObjectHandle PathCountContainer;
         Engine::ObjectHandle StartEndPoint;
         Engine::ObjectHandle TowerFloor;
+        Engine::ObjectHandle Anim; // optional: a clip player that PlayAnim restarts
     };
 
     WorldTower() = default;
@@ -48,8 +49,8 @@ public:
     void SetActivePathCount(int pathCount);
     void SetTowerSprite(const SpriteAsset* sprite);
     void SetFloor(const SpriteAsset* sprite);
-    // No animation on these towers.
-    void PlayAnim() {}
+    // Restarts the tower's clip when it has one; nothing otherwise.
+    void PlayAnim();
 
     int MaxUnitCount() const { return _maxUnitCount; }
     const char* LabelText() const;

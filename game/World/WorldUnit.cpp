@@ -38,20 +38,22 @@ void WorldUnit::DestroyUnitWithAnim() {
     clip->SetAnimation(std::string(DeathAnimNames[static_cast<std::size_t>(_dieAnimType)]), false);
     clip->Initialize();
     auto destroy = [&scene, self] { scene.Destroy(self); };
-    scene.Tweens()
-        .To<float>(
-            [&scene, self] {
-                const auto* o = scene.Get(self);
-                const auto* c = o ? o->GetComponent<Engine::ClipPlayer>() : nullptr;
-                return c ? c->Alpha() : 0.f;
-            },
-            [&scene, self](float a) {
-                auto* o = scene.Get(self);
-                if (auto* c = o ? o->GetComponent<Engine::ClipPlayer>() : nullptr) c->SetAlpha(a);
-            },
-            0.f, _fadeDuration)
-        .OnComplete(destroy)
-        .OnKill(destroy);
+    _deathFade = scene.Tweens()
+                     .To<float>(
+                         [&scene, self] {
+                             const auto* o = scene.Get(self);
+                             const auto* c = o ? o->GetComponent<Engine::ClipPlayer>() : nullptr;
+                             return c ? c->Alpha() : 0.f;
+                         },
+                         [&scene, self](float a) {
+                             auto* o = scene.Get(self);
+                             if (auto* c = o ? o->GetComponent<Engine::ClipPlayer>() : nullptr)
+                                 c->SetAlpha(a);
+                         },
+                         0.f, _fadeDuration)
+                     .SetLink(scene, self)
+                     .OnComplete(destroy)
+                     .OnKill(destroy);
 }
 
 void WorldUnit::DestroyView() {

@@ -2,6 +2,7 @@
 
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Vec2.h"
+#include "engine/Tween/Tween.h"
 #include "game/Configs/TemplateUnit.h"
 
 #include <string_view>
@@ -37,12 +38,15 @@ public:
     EDeathAnimType DeathAnimType() const { return _dieAnimType; }
     float FadeDuration() const { return _fadeDuration; }
     bool IsDying() const { return _isDying; }
+    // The running death fade; inactive before DestroyUnitWithAnim and once it has ended.
+    Engine::Tween DeathFade() const { return _deathFade; }
 
 private:
     WorldCtx* _world = nullptr;
     EDeathAnimType _dieAnimType = EDeathAnimType::die;
     float _fadeDuration = 1.f;
     bool _isDying = false;
+    Engine::Tween _deathFade;
 };
 
 } // namespace Game::World

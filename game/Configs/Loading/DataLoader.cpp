@@ -625,12 +625,14 @@ ConfigLoc DataLoader::LoadLoc(const JsonNode& idNode, const ConfigArea& area) {
         if (ti >= area.UnitTypeToPlayerUnit.size() || area.UnitTypeToPlayerUnit[ti] == nullptr)
             t.Field("UnitType")
                 .Fail(fmt::format("a unit type with a level table in area \"{}\"", area.AreaId));
-        hasPlayer = hasPlayer || d.PlayerId == 1;
+        // Turrets send no units: without a producing tower the player could never capture anything.
+        hasPlayer =
+            hasPlayer || (d.PlayerId == 1 && dynamic_cast<const ConfigTowerFab*>(d.TowerBase) != nullptr);
         hasOther = hasOther || d.PlayerId != 1;
         loc.Towers.push_back(d);
     }
     if (!hasPlayer || !hasOther)
-        towers.Fail("at least one tower of the player (id 1) and one of another owner");
+        towers.Fail("at least one producing tower of the player (id 1) and one tower of another owner");
     for (std::size_t i = 0; i < loc.LocPrefab->Towers.size(); ++i) {
         const int viewId = loc.LocPrefab->Towers[i].Id;
         if (ids.count(viewId) == 0)

@@ -2,6 +2,7 @@
 
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Time.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ void PathCountContainerView::AddItem() {
     const Engine::ObjectHandle pip = scene.Create("Pip", Handle());
     scene.Get(pip)->AddComponent<Engine::SpriteRenderer>().SetSprite(_spriteInactive);
     _items.push_back(pip);
-    Align();
+    AlignNextFrame();
 }
 
 void PathCountContainerView::RemoveItem() {
@@ -20,7 +21,7 @@ void PathCountContainerView::RemoveItem() {
     GetScene().Destroy(_items.back());
     _items.pop_back();
     _activeCount = std::min(_activeCount, ItemsCount());
-    Align();
+    AlignNextFrame();
 }
 
 void PathCountContainerView::SetActivePathCount(int pathCount) {
@@ -33,13 +34,28 @@ void PathCountContainerView::SetActivePathCount(int pathCount) {
     }
 }
 
+void PathCountContainerView::AlignNextFrame() {
+    const std::uint64_t now = Engine::Time::FrameCount();
+    if (!_alignPending) _alignOldest = now;
+    _alignNewest = now;
+    _alignPending = true;
+}
+
+void PathCountContainerView::Update() {
+    const std::uint64_t now = Engine::Time::FrameCount();
+    if (!_alignPending || _alignOldest >= now) return;
+    Align();
+    // Requests made earlier in this frame are due in the next one.
+    _alignPending = _alignNewest >= now;
+    _alignOldest = _alignNewest;
+}
+
 void PathCountContainerView::Remap(const Engine::ObjectRemap& remap) {
     for (auto& h : _items)
         h = remap(h);
 }
 
-// Pips centred in one row. The kit's aligner waits a frame for layout; the row here has no
-// layout to wait for, so it is placed at once.
+// Pips centred in one row.
 void PathCountContainerView::Align() {
     Engine::Scene& scene = GetScene();
     const float start = -0.5f * _spacing * static_cast<float>(ItemsCount() - 1);

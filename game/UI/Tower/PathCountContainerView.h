@@ -3,6 +3,8 @@
 #include "engine/Render/Sprite.h"
 #include "engine/Scene/Component.h"
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Game::UI::Tower {
@@ -14,25 +16,39 @@ public:
     PathCountContainerView(Engine::Sprite active, Engine::Sprite inactive, float spacing)
         : _spriteActive(std::move(active)), _spriteInactive(std::move(inactive)), _spacing(spacing) {}
 
+    // A new pip on top of the stack; the row is laid out again a frame later.
     void AddItem();
+    // Drops the newest pip; the row is laid out again a frame later.
     void RemoveItem();
     // Every pip inactive, then the oldest pathCount of them active.
     void SetActivePathCount(int pathCount);
 
+    // Oldest first; the newest is the top of the stack.
+    std::span<const Engine::ObjectHandle> Items() const { return _items; }
     int ItemsCount() const { return static_cast<int>(_items.size()); }
     int ActiveCount() const { return _activeCount; }
+    const Engine::Sprite& SpriteActive() const { return _spriteActive; }
+    const Engine::Sprite& SpriteInactive() const { return _spriteInactive; }
 
 protected:
+    void OnEnable() override { AlignNextFrame(); }
+    void Update() override;
     void Remap(const Engine::ObjectRemap& remap) override;
 
 private:
+    // Pips settle in the frame after a change, as the kit's aligners do once layout is done.
+    void AlignNextFrame();
     void Align();
 
     Engine::Sprite _spriteActive;
     Engine::Sprite _spriteInactive;
     float _spacing = 0.3f;
-    std::vector<Engine::ObjectHandle> _items; // oldest first; the newest is the top of the stack
+    std::vector<Engine::ObjectHandle> _items;
     int _activeCount = 0;
+    // Frames of the oldest and newest re-align requests not yet served.
+    bool _alignPending = false;
+    std::uint64_t _alignOldest = 0;
+    std::uint64_t _alignNewest = 0;
 };
 
 } // namespace Game::UI::Tower

@@ -280,10 +280,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"config/locs/meadow_2.json", "/Towers/4/UnitType", "Hard"}},
                 "config/locs/meadow_2.json: /Towers/4/UnitType: expected a unit type with a level table in "
                 "area \"meadow\""},
-        BadCase{"loc_without_player",
-                {{"config/locs/tutor_0.json", "/Towers/0/PlayerId", 2}},
-                "config/locs/tutor_0.json: /Towers: expected at least one tower of the player (id 1) and one "
-                "of another owner"},
+        BadCase{
+            "loc_without_player",
+            {{"config/locs/tutor_0.json", "/Towers/0/PlayerId", 2}},
+            "config/locs/tutor_0.json: /Towers: expected at least one producing tower of the player (id 1) "
+            "and one tower of another owner"},
+        BadCase{
+            "player_only_turrets",
+            {{"config/locs/tutor_0.json", "/Towers/0/TowerBase", "tower_turret"}},
+            "config/locs/tutor_0.json: /Towers: expected at least one producing tower of the player (id 1) "
+            "and one tower of another owner"},
         BadCase{"first_area_two_locs",
                 {{"config/areas/meadow.json", "/Locs", json::array({"tutor_0", "tutor_1"})}},
                 "config/areas/meadow.json: /Locs: expected at least 3 locations in the first area (two "

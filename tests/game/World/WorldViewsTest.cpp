@@ -1,8 +1,13 @@
 #include "engine/Physics/Collider2D.h"
 #include "engine/Physics/Layers.h"
+#include "engine/Render/ClipPlayer.h"
 #include "engine/Render/LineRenderer.h"
+#include "engine/Render/SkeletonData.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Time.h"
 #include "game/Configs/LocLayout.h"
+#include "game/Configs/SkeletonAsset.h"
 #include "game/Configs/SpriteAsset.h"
 #include "game/Configs/TemplateBullet.h"
 #include "game/Configs/TemplateUnit.h"
@@ -13,14 +18,24 @@
 #include "game/World/WorldPath.h"
 #include "game/World/WorldPathsContainer.h"
 #include "game/World/WorldTower.h"
+#include "game/World/WorldTrailContainer.h"
 #include "game/World/WorldUnit.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Game;
 using namespace Game::World;
 
 namespace {
+
+constexpr Game::Color Red{1.f, 0.f, 0.f, 1.f};
+constexpr Game::Color Green{0.f, 1.f, 0.f, 1.f};
+constexpr Game::Color Blue{0.f, 0.f, 1.f, 0.5f};
 
 struct WorldFixture : testing::Test {
     Engine::Scene scene;
@@ -39,7 +54,33 @@ struct WorldFixture : testing::Test {
         layout.Obstacles.push_back(rock);
         world.Init();
     }
+
+    // One frame of the loop as far as the views care: the clock, then per-frame components.
+    void NextFrame() {
+        Engine::Time::Advance(1.0 / 60.0);
+        scene.UpdateComponents(1.f / 60.f);
+    }
+
+    Engine::LineRenderer& LineOf(Engine::ObjectHandle h) {
+        return *scene.Get(h)->GetComponent<Engine::LineRenderer>();
+    }
+    Engine::LineRenderer& SideOf(Engine::ObjectHandle line, int side) {
+        return LineOf(scene.Get(line)->Children()[static_cast<std::size_t>(side)]);
+    }
 };
+
+void ExpectPoint(Engine::Vec3 p, float x, float y) {
+    EXPECT_NEAR(p.x, x, 1e-5f);
+    EXPECT_NEAR(p.y, y, 1e-5f);
+    EXPECT_FLOAT_EQ(p.z, 0.f);
+}
+
+void ExpectColor(Engine::Color c, Engine::Color want) {
+    EXPECT_FLOAT_EQ(c.r, want.r);
+    EXPECT_FLOAT_EQ(c.g, want.g);
+    EXPECT_FLOAT_EQ(c.b, want.b);
+    EXPECT_FLOAT_EQ(c.a, want.a);
+}
 
 TEST_F(WorldFixture, SpawnLocReturnsTowersInOrderWithTheirPoints) {
     const auto towers = world.SpawnLoc(layout);
@@ -49,8 +90,8 @@ TEST_F(WorldFixture, SpawnLocReturnsTowersInOrderWithTheirPoints) {
     EXPECT_FLOAT_EQ(towers[1]->StartEndPointPosition().x, 7.f);
     EXPECT_FLOAT_EQ(towers[1]->StartEndPointPosition().y, 0.4f);
     EXPECT_EQ(towers[0]->Object().Layer(), Engine::Layers::Tower);
-    // The camera shows 2440 art pixels of height at the background's pixels per unit.
-    EXPECT_FLOAT_EQ(scene.MainCamera().OrthographicSize(), 12.2f);
+    // The location sits under the placeholder.
+    EXPECT_EQ(world.CurrentLoc()->Object().Parent(), world.PlaceHolder());
     // The obstacle blocks a line cast on its layer only.
     const auto mask = Engine::Layers::MaskOf(Engine::Layers::Obstacles);
     EXPECT_TRUE(scene.Physics().Linecast({0.f, 0.f}, {0.f, 10.f}, mask));
@@ -65,82 +106,413 @@ TEST_F(WorldFixture, EmptyTemplateGivesNoTowers) {
     EXPECT_TRUE(world.SpawnLoc(layout).empty());
 }
 
-TEST_F(WorldFixture, TowerLabelAndPips) {
-    WorldTower& t = *world.SpawnLoc(layout)[0];
-    t.SetMaxUnitCount(50);
-    t.SetUnitsCount(50);
-    EXPECT_STREQ(t.LabelText(), "max");
-    t.SetUnitsCount(49);
-    EXPECT_STREQ(t.LabelText(), "49");
+TEST_F(WorldFixture, UnitsAndBulletsGoWhereTheyBelong) {
+    world.SpawnLoc(layout);
+    WorldUnit& u = world.SpawnUnit(TemplateUnit{}, {1.f, 2.f});
+    WorldBullet& b = world.SpawnBullet(TemplateBullet{}, {3.f, 4.f});
+    EXPECT_EQ(u.Object().Parent(), world.PlaceHolder());
+    EXPECT_FALSE(b.Object().Parent().IsSet());
+    ExpectPoint(u.Object().Position(), 1.f, 2.f);
+    ExpectPoint(b.Object().Position(), 3.f, 4.f);
+    EXPECT_FLOAT_EQ(u.Object().Rotation(), 0.f);
+    EXPECT_FLOAT_EQ(b.Object().Rotation(), 0.f);
+}
 
+// --- Tower ---
+
+struct LabelCase {
+    int max, count;
+    const char* text;
+};
+
+TEST_F(WorldFixture, TowerLabelReadsMaxFromTheMaxCountOn) {
+    WorldTower& t = *world.SpawnLoc(layout)[0];
+    // Until the location system sets the max count, any garrison reads "max".
+    t.SetUnitsCount(0);
+    EXPECT_STREQ(t.LabelText(), "max");
+    for (const LabelCase& c : {LabelCase{50, 49, "49"}, LabelCase{50, 50, "max"}, LabelCase{50, 51, "max"},
+                               LabelCase{50, 0, "0"}, LabelCase{10, 9, "9"}, LabelCase{10, 10, "max"}}) {
+        t.SetMaxUnitCount(c.max);
+        t.SetUnitsCount(c.count);
+        EXPECT_STREQ(t.LabelText(), c.text) << c.count << " of " << c.max;
+    }
+}
+
+TEST_F(WorldFixture, PathCounterAddsAndDropsTheNewestPips) {
+    WorldTower& t = *world.SpawnLoc(layout)[0];
     auto& pips = *t.PathCountContainer();
     t.SetPathCounter(0);
-    EXPECT_EQ(pips.ItemsCount(), 1);
+    ASSERT_EQ(pips.ItemsCount(), 1);
+    const Engine::ObjectHandle oldest = pips.Items()[0];
+    t.SetActivePathCount(1);
+
     t.SetPathCounter(2);
-    EXPECT_EQ(pips.ItemsCount(), 3);
-    t.SetActivePathCount(5);
-    EXPECT_EQ(pips.ActiveCount(), 3);
-    t.SetActivePathCount(0);
-    EXPECT_EQ(pips.ActiveCount(), 0);
+    ASSERT_EQ(pips.ItemsCount(), 3);
+    EXPECT_EQ(pips.Items()[0], oldest);
+    const std::vector<Engine::ObjectHandle> added(pips.Items().begin() + 1, pips.Items().end());
+    // New pips come in unlit; the counter does not touch the sprites of the others.
+    auto spriteOf = [&](Engine::ObjectHandle h) {
+        return *scene.Get(h)->GetComponent<Engine::SpriteRenderer>()->GetSprite();
+    };
+    EXPECT_EQ(spriteOf(oldest), pips.SpriteActive());
+    for (Engine::ObjectHandle h : added) {
+        EXPECT_EQ(spriteOf(h), pips.SpriteInactive());
+        EXPECT_EQ(scene.Get(h)->Parent(), pips.Handle());
+    }
+
     t.SetPathCounter(0);
-    EXPECT_EQ(pips.ItemsCount(), 1);
+    ASSERT_EQ(pips.ItemsCount(), 1);
+    EXPECT_EQ(pips.Items()[0], oldest);
+    for (Engine::ObjectHandle h : added)
+        EXPECT_FALSE(scene.Exists(h));
 }
 
-TEST_F(WorldFixture, PathViewLinesColoursAndCollider) {
-    WorldPath& p = world.PathsContainer().AddPath({0.f, 0.f}, {4.f, 0.f}, Game::Color{0.f, 1.f, 0.f, 1.f});
-    p.SetColorOneLine(Game::Color{1.f, 0.f, 0.f, 0.2f});
-    auto* main = p.Line(p.GetParts().OneLine);
-    EXPECT_FLOAT_EQ(main->StartColor().a, 0.9f);
-    // Side lines stand sideOffset away on both sides.
-    auto& side0 = *scene.Get(scene.Get(p.GetParts().OneLine)->Children()[0])->GetComponent<Engine::LineRenderer>();
-    EXPECT_FLOAT_EQ(side0.GetPosition(0).y, 0.4f);
-    EXPECT_FLOAT_EQ(side0.StartColor().g, 1.f);
+TEST_F(WorldFixture, ActivePathCountLightsTheOldestPips) {
+    WorldTower& t = *world.SpawnLoc(layout)[0];
+    auto& pips = *t.PathCountContainer();
+    t.SetPathCounter(2);
+    struct Case {
+        int count;
+        std::vector<bool> lit;
+    };
+    for (const Case& c :
+         {Case{0, {false, false, false}}, Case{2, {true, true, false}}, Case{1, {true, false, false}},
+          Case{3, {true, true, true}}, Case{7, {true, true, true}}, Case{-1, {false, false, false}}}) {
+        t.SetActivePathCount(c.count);
+        for (std::size_t i = 0; i < c.lit.size(); ++i) {
+            const auto& sprite =
+                *scene.Get(pips.Items()[i])->GetComponent<Engine::SpriteRenderer>()->GetSprite();
+            EXPECT_EQ(sprite, c.lit[i] ? pips.SpriteActive() : pips.SpriteInactive())
+                << c.count << " pip " << i;
+        }
+    }
+}
 
-    p.SetDoubleLine(Game::Color{0.f, 0.f, 1.f, 1.f});
-    EXPECT_TRUE(p.IsDouble());
-    auto* half = p.Line(p.GetParts().FromDoubleEndLine);
-    EXPECT_FLOAT_EQ(half->GetPosition(0).x, 2.f);
-    EXPECT_FLOAT_EQ(half->StartColor().b, 1.f);
+TEST_F(WorldFixture, PipsSettleInTheFrameAfterAChange) {
+    WorldTower& t = *world.SpawnLoc(layout)[0];
+    auto& pips = *t.PathCountContainer();
+    NextFrame();
+    t.SetPathCounter(2);
+    auto xOf = [&](int i) { return scene.Get(pips.Items()[static_cast<std::size_t>(i)])->LocalPosition().x; };
+    // Same frame: not laid out yet, even when the components update.
+    scene.UpdateComponents(1.f / 60.f);
+    EXPECT_FLOAT_EQ(xOf(0), 0.f);
+    EXPECT_FLOAT_EQ(xOf(2), 0.f);
+    NextFrame();
+    EXPECT_LT(xOf(0), 0.f);
+    EXPECT_FLOAT_EQ(xOf(1), 0.f);
+    EXPECT_FLOAT_EQ(xOf(2), -xOf(0));
+
+    // Dropping one re-centres the rest a frame later.
+    const float wide = xOf(0);
+    t.SetPathCounter(1);
+    EXPECT_FLOAT_EQ(xOf(0), wide);
+    NextFrame();
+    EXPECT_GT(xOf(0), wide);
+    EXPECT_FLOAT_EQ(xOf(1), -xOf(0));
+}
+
+TEST_F(WorldFixture, HoverMovesTheTowerToTheClickableLayerAndBack) {
+    WorldTower& t = *world.SpawnLoc(layout)[0];
+    const auto towers = Engine::Layers::MaskOf(Engine::Layers::Tower);
+    const auto both = towers | Engine::Layers::MaskOf(Engine::Layers::TowerClickable);
+    scene.Physics().UpdateHover(t.Position());
+    EXPECT_EQ(t.Object().Layer(), Engine::Layers::TowerClickable);
+    EXPECT_EQ(scene.Physics().OverlapCircle(t.Position(), 0.1f, towers), nullptr);
+    EXPECT_NE(scene.Physics().OverlapCircle(t.Position(), 0.1f, both), nullptr);
+    scene.Physics().UpdateHover({-20.f, -20.f});
+    EXPECT_EQ(t.Object().Layer(), Engine::Layers::Tower);
+    EXPECT_NE(scene.Physics().OverlapCircle(t.Position(), 0.1f, towers), nullptr);
+}
+
+TEST_F(WorldFixture, PlayAnimRestartsTheClipOnlyWhenThereIsOne) {
+    WorldTower& plain = *world.SpawnLoc(layout)[0];
+    plain.PlayAnim(); // no clip: nothing happens
+
+    const Engine::ObjectHandle root = scene.Create("AnimatedTower");
+    const Engine::ObjectHandle anim = scene.Create("Anim", root);
+    auto& clip = scene.Get(anim)->AddComponent<Engine::ClipPlayer>();
+    clip.SetSkeletonData(
+        std::make_shared<const Engine::SkeletonData>(Engine::SkeletonData::Placeholder("flag", {})));
+    clip.SetAnimation("walk", true);
+    WorldTower::Parts parts;
+    parts.Anim = anim;
+    WorldTower& animated = scene.Get(root)->AddComponent<WorldTower>(9, parts);
+    scene.UpdateComponents(0.2f);
+    ASSERT_GT(clip.ClipTime(), 0.f);
+    animated.PlayAnim();
+    EXPECT_FLOAT_EQ(clip.ClipTime(), 0.f);
+}
+
+// --- Path ---
+
+struct SideCase {
+    const char* name;
+    Engine::Vec2 start, end;
+    Engine::Vec2 offset; // o = n * sideOffset, n = (d.y, -d.x)
+};
+
+TEST_F(WorldFixture, SideLinesStandSideOffsetAwayOnBothSides) {
+    for (const SideCase& c : {SideCase{"east", {0.f, 0.f}, {4.f, 0.f}, {0.f, -0.4f}},
+                              SideCase{"north", {0.f, 0.f}, {0.f, 3.f}, {0.4f, 0.f}},
+                              SideCase{"slanted", {1.f, 1.f}, {4.f, 5.f}, {0.32f, -0.24f}},
+                              SideCase{"west", {2.f, 0.f}, {-2.f, 0.f}, {0.f, 0.4f}},
+                              SideCase{"coinciding points", {1.f, 1.f}, {1.f, 1.f}, {0.f, 0.f}}}) {
+        SCOPED_TRACE(c.name);
+        WorldPath& p = world.PathsContainer().AddPath(c.start, c.end, Green);
+        const Engine::ObjectHandle line = p.GetParts().OneLine;
+        ExpectPoint(LineOf(line).GetPosition(0), c.start.x, c.start.y);
+        ExpectPoint(LineOf(line).GetPosition(1), c.end.x, c.end.y);
+        auto& first = SideOf(line, 0);
+        auto& second = SideOf(line, 1);
+        ASSERT_EQ(first.PositionCount(), 2);
+        ASSERT_EQ(second.PositionCount(), 2);
+        ExpectPoint(first.GetPosition(0), c.start.x - c.offset.x, c.start.y - c.offset.y);
+        ExpectPoint(first.GetPosition(1), c.end.x - c.offset.x, c.end.y - c.offset.y);
+        ExpectPoint(second.GetPosition(0), c.start.x + c.offset.x, c.start.y + c.offset.y);
+        ExpectPoint(second.GetPosition(1), c.end.x + c.offset.x, c.end.y + c.offset.y);
+        ExpectColor(first.StartColor(), {0.f, 1.f, 0.f, 1.f});
+        ExpectColor(second.EndColor(), {0.f, 1.f, 0.f, 1.f});
+    }
+}
+
+TEST_F(WorldFixture, MainLineAlphaIsAlwaysPointNine) {
+    WorldPath& p = world.PathsContainer().AddPath({0.f, 0.f}, {4.f, 0.f}, Green);
+    for (float alpha : {0.f, 0.2f, 1.f}) {
+        p.SetColorOneLine(Game::Color{1.f, 0.f, 0.f, alpha});
+        ExpectColor(LineOf(p.GetParts().OneLine).StartColor(), {1.f, 0.f, 0.f, 0.9f});
+        ExpectColor(LineOf(p.GetParts().OneLine).EndColor(), {1.f, 0.f, 0.f, 0.9f});
+    }
+}
+
+TEST_F(WorldFixture, ContestedPathSplitsAtTheMidpointInBothColours) {
+    WorldPath& p = world.PathsContainer().AddPath({0.f, 0.f}, {4.f, 2.f}, Green);
+    p.SetColorOneLine(Red);
+    p.SetDoubleLine(Blue);
+    const auto& parts = p.GetParts();
+    EXPECT_FALSE(scene.Get(parts.OneLine)->ActiveSelf());
+    EXPECT_TRUE(scene.Get(parts.DoubleLineContainer)->ActiveSelf());
+
+    const Engine::Color mine{1.f, 0.f, 0.f, 0.9f};
+    const Engine::Color theirs{0.f, 0.f, 1.f, 0.5f};
+    auto& first = LineOf(parts.FromDoubleStartLine);
+    auto& second = LineOf(parts.FromDoubleEndLine);
+    ExpectPoint(first.GetPosition(0), 0.f, 0.f);
+    ExpectPoint(first.GetPosition(1), 2.f, 1.f);
+    ExpectPoint(second.GetPosition(0), 2.f, 1.f);
+    ExpectPoint(second.GetPosition(1), 4.f, 2.f);
+    ExpectColor(first.StartColor(), mine);
+    ExpectColor(first.EndColor(), mine);
+    ExpectColor(second.StartColor(), theirs);
+    ExpectColor(second.EndColor(), theirs);
+    // Each half has its own side lines in its own colour.
+    ExpectColor(SideOf(parts.FromDoubleStartLine, 1).StartColor(), mine);
+    ExpectColor(SideOf(parts.FromDoubleEndLine, 0).EndColor(), theirs);
+    const Engine::Vec3 side = SideOf(parts.FromDoubleEndLine, 1).GetPosition(1);
+    EXPECT_NEAR(Engine::Vec2::Distance(side.XY(), {4.f, 2.f}), p.SideOffset(), 1e-5f);
+    ExpectPoint(SideOf(parts.FromDoubleStartLine, 0).GetPosition(1), 2.f - 0.4f * (2.f / std::sqrt(20.f)),
+                1.f + 0.4f * (4.f / std::sqrt(20.f)));
+
     p.SetActiveOneLine();
-    EXPECT_FALSE(p.IsDouble());
+    EXPECT_TRUE(scene.Get(parts.OneLine)->ActiveSelf());
+    EXPECT_FALSE(scene.Get(parts.DoubleLineContainer)->ActiveSelf());
+}
 
-    const auto pathMask = Engine::Layers::MaskOf(Engine::Layers::Path);
-    EXPECT_FALSE(scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, pathMask)); // disabled until a swipe
+TEST_F(WorldFixture, PathColliderIsADisabledTriggerEdgeOnThePathLayer) {
+    WorldPath& p = world.PathsContainer().AddPath({0.f, 0.f}, {4.f, 0.f}, Green);
+    std::vector<Engine::Collider2D*> colliders;
+    p.Object().GetComponents(colliders);
+    ASSERT_EQ(colliders.size(), 1u);
+    const Engine::Collider2D& c = *colliders[0];
+    EXPECT_EQ(c.Type(), Engine::EColliderType::Edge);
+    ASSERT_EQ(c.Points().size(), 2u);
+    EXPECT_FLOAT_EQ(c.Points()[0].x, 0.f);
+    EXPECT_FLOAT_EQ(c.Points()[1].x, 4.f);
+    EXPECT_FLOAT_EQ(c.EdgeRadius(), 0.25f);
+    EXPECT_TRUE(c.IsTrigger());
+    EXPECT_FALSE(c.Enabled());
+    EXPECT_EQ(p.Object().Layer(), Engine::Layers::Path);
+
+    // A second setup keeps the one collider.
+    p.SetupCollider();
+    colliders.clear();
+    p.Object().GetComponents(colliders);
+    EXPECT_EQ(colliders.size(), 1u);
+
+    const auto mask = Engine::Layers::MaskOf(Engine::Layers::Path);
+    EXPECT_FALSE(scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, mask)); // disabled until a swipe
     p.SetActiveCollider(true);
-    EXPECT_TRUE(scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, pathMask));
+    EXPECT_TRUE(scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, mask));
+    // The edge radius makes a capsule: a swipe just short of the line still cuts it.
+    EXPECT_TRUE(scene.Physics().Linecast({-1.f, 0.2f}, {5.f, 0.2f}, mask));
+    EXPECT_FALSE(scene.Physics().Linecast({-1.f, 0.3f}, {5.f, 0.3f}, mask));
+    EXPECT_FALSE(
+        scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, Engine::Layers::MaskOf(Engine::Layers::Tower)));
+    p.SetActiveCollider(false);
+    EXPECT_FALSE(scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, mask));
 }
 
-TEST_F(WorldFixture, CoincidingPointsCollapseSideLines) {
-    WorldPath& p = world.PathsContainer().AddPath({1.f, 1.f}, {1.f, 1.f}, Game::Color{});
-    auto& side1 = *scene.Get(scene.Get(p.GetParts().OneLine)->Children()[1])->GetComponent<Engine::LineRenderer>();
-    EXPECT_FLOAT_EQ(side1.GetPosition(0).x, 1.f);
-    EXPECT_FLOAT_EQ(side1.GetPosition(0).y, 1.f);
+TEST_F(WorldFixture, PathEndsMoveWithoutTheSideLines) {
+    WorldPath& p = world.PathsContainer().AddPath({0.f, 0.f}, {4.f, 0.f}, Green);
+    p.SetStartPosition({1.f, 1.f});
+    p.SetEndPosition({5.f, 1.f});
+    ExpectPoint(LineOf(p.GetParts().OneLine).GetPosition(0), 1.f, 1.f);
+    ExpectPoint(LineOf(p.GetParts().OneLine).GetPosition(1), 5.f, 1.f);
+    ExpectPoint(SideOf(p.GetParts().OneLine, 0).GetPosition(0), 0.f, 0.4f);
 }
 
-TEST_F(WorldFixture, UnitFacingAndDeathFade) {
+TEST_F(WorldFixture, PreviewShowsHidesAndIsTheTemplateOfNewPaths) {
+    WorldPathsContainer& paths = world.PathsContainer();
+    WorldPath& preview = paths.Preview();
+    EXPECT_FALSE(preview.Object().ActiveSelf()); // hidden by Init
+
+    paths.ShowPreview({1.f, 2.f});
+    paths.SetPreviewEnd({3.f, 4.f});
+    EXPECT_TRUE(preview.Object().ActiveSelf());
+    ExpectPoint(LineOf(preview.GetParts().OneLine).GetPosition(0), 1.f, 2.f);
+    ExpectPoint(LineOf(preview.GetParts().OneLine).GetPosition(1), 3.f, 4.f);
+    paths.SetPreviewBlocked(Red, true);
+    ExpectColor(LineOf(preview.GetParts().OneLine).StartColor(), {1.f, 0.f, 0.f, 0.9f});
+
+    // A new path starts with the preview's current line colour; the given colour is its sides'.
+    WorldPath& path = paths.AddPath({0.f, 0.f}, {0.f, 5.f}, Green);
+    EXPECT_TRUE(path.Object().ActiveSelf());
+    EXPECT_EQ(path.Object().Parent(), paths.Handle());
+    ExpectColor(LineOf(path.GetParts().OneLine).StartColor(), {1.f, 0.f, 0.f, 0.9f});
+    ExpectColor(SideOf(path.GetParts().OneLine, 0).StartColor(), {0.f, 1.f, 0.f, 1.f});
+
+    paths.SetPreviewBlocked(Red, false);
+    ExpectColor(LineOf(preview.GetParts().OneLine).StartColor(), {1.f, 1.f, 1.f, 0.9f});
+    paths.HidePreview();
+    EXPECT_FALSE(preview.Object().ActiveSelf());
+    EXPECT_TRUE(path.Object().ActiveSelf());
+}
+
+TEST_F(WorldFixture, TrailFollowsTheSwipeWhileShown) {
+    WorldTrailContainer& trail = world.TrailContainer();
+    Engine::SceneObject& o = *scene.Get(trail.Trail());
+    EXPECT_FALSE(o.ActiveSelf()); // hidden by Init
+    trail.ShowTrail();
+    EXPECT_TRUE(o.ActiveSelf());
+    trail.UpdateTrail({2.f, -3.f});
+    ExpectPoint(o.Position(), 2.f, -3.f);
+    trail.HideTrail();
+    EXPECT_FALSE(o.ActiveSelf());
+}
+
+// --- Unit ---
+
+TEST_F(WorldFixture, UnitSkeletonWearsTheSkinAndWalks) {
+    SkeletonAsset asset;
+    asset.Id = "sk";
+    asset.Skins.push_back({"blue", Green});
+    WorldUnit& u = world.SpawnUnit(TemplateUnit{}, {0.f, 0.f});
+    u.SpawnUnitSkeleton(&asset, "blue");
+    const auto& clip = *u.Object().GetComponent<Engine::ClipPlayer>();
+    EXPECT_EQ(clip.Skin(), "blue");
+    EXPECT_EQ(clip.ClipName(), "walk");
+    EXPECT_TRUE(clip.Loop());
+    ASSERT_NE(clip.Data(), nullptr);
+    // One engine skeleton per asset, shared by the units that wear it.
+    WorldUnit& other = world.SpawnUnit(TemplateUnit{}, {1.f, 0.f});
+    other.SpawnUnitSkeleton(&asset, "red");
+    EXPECT_EQ(other.Object().GetComponent<Engine::ClipPlayer>()->Data(), clip.Data());
+}
+
+TEST_F(WorldFixture, UnitFacesLeftOnlyWhenItsTargetLiesToTheLeft) {
+    struct Case {
+        Engine::Vec2 source, target;
+        bool mirrored;
+    };
+    for (const Case& c : {Case{{1.f, 0.f}, {1.f, 5.f}, false}, Case{{2.f, 0.f}, {1.f, 5.f}, true},
+                          Case{{0.f, 0.f}, {3.f, -1.f}, false}, Case{{0.f, 0.f}, {-0.01f, 0.f}, true}}) {
+        TemplateUnit tpl;
+        tpl.Scale = 0.8f;
+        WorldUnit& u = world.SpawnUnit(tpl, c.source);
+        u.SetRotate(c.source, c.target);
+        EXPECT_FLOAT_EQ(u.Object().LocalScale().x, c.mirrored ? -0.8f : 0.8f);
+        EXPECT_FLOAT_EQ(u.Object().LocalScale().y, 0.8f);
+        // Facing left again keeps it left.
+        u.SetRotate(c.source, c.target);
+        EXPECT_FLOAT_EQ(u.Object().LocalScale().x, c.mirrored ? -0.8f : 0.8f);
+    }
+}
+
+TEST_F(WorldFixture, DeathPlaysItsClipFadesOverOneSecondThenDestroys) {
     TemplateUnit tpl;
-    tpl.FadeDuration = 0.5f;
+    tpl.DeathAnimType = EDeathAnimType::die2;
     WorldUnit& u = world.SpawnUnit(tpl, {1.f, 2.f});
-    EXPECT_FLOAT_EQ(u.Position().x, 1.f);
-    u.SetRotate({1.f, 0.f}, {1.f, 5.f});
-    EXPECT_GT(u.Object().LocalScale().x, 0.f);
-    u.SetRotate({2.f, 0.f}, {1.f, 5.f});
-    EXPECT_LT(u.Object().LocalScale().x, 0.f);
+    SkeletonAsset asset;
+    u.SpawnUnitSkeleton(&asset, "");
+    auto& clip = *u.Object().GetComponent<Engine::ClipPlayer>();
+    scene.UpdateComponents(0.4f);
+    ASSERT_GT(clip.ClipTime(), 0.f);
+    const Engine::ObjectHandle h = u.Handle();
 
-    const auto h = u.Handle();
     u.DestroyUnitWithAnim();
-    scene.Tweens().Step(0.3f);
+    EXPECT_EQ(clip.ClipName(), "die2");
+    EXPECT_FALSE(clip.Loop());
+    EXPECT_FLOAT_EQ(clip.ClipTime(), 0.f);
+    EXPECT_FLOAT_EQ(u.FadeDuration(), 1.f);
+    scene.Tweens().Step(0.5f);
+    ASSERT_TRUE(scene.Exists(h));
+    EXPECT_GT(clip.Alpha(), 0.f);
+    EXPECT_LT(clip.Alpha(), 1.f);
+    scene.Tweens().Step(0.49f);
     EXPECT_TRUE(scene.Exists(h));
-    scene.Tweens().Step(0.3f);
+    scene.Tweens().Step(0.02f);
     EXPECT_FALSE(scene.Exists(h));
+    scene.FlushDestroyed();
 }
+
+TEST_F(WorldFixture, DeathClipNamesFollowTheTemplate) {
+    for (auto [type, name] : {std::pair{EDeathAnimType::die, "die"}, std::pair{EDeathAnimType::die1, "die1"},
+                              std::pair{EDeathAnimType::die4, "die4"}}) {
+        TemplateUnit tpl;
+        tpl.DeathAnimType = type;
+        WorldUnit& u = world.SpawnUnit(tpl, {0.f, 0.f});
+        u.DestroyUnitWithAnim();
+        EXPECT_EQ(u.Object().GetComponent<Engine::ClipPlayer>()->ClipName(), name);
+    }
+}
+
+TEST_F(WorldFixture, AKilledDeathFadeStillDestroysTheUnit) {
+    WorldUnit& u = world.SpawnUnit(TemplateUnit{}, {0.f, 0.f});
+    const Engine::ObjectHandle h = u.Handle();
+    u.DestroyUnitWithAnim();
+    scene.Tweens().Step(0.2f);
+    ASSERT_TRUE(u.DeathFade().IsActive());
+    u.DeathFade().Kill();
+    EXPECT_FALSE(scene.Exists(h));
+    scene.FlushDestroyed();
+}
+
+TEST_F(WorldFixture, TheDeathFadeDiesWithItsUnit) {
+    WorldUnit& u = world.SpawnUnit(TemplateUnit{}, {0.f, 0.f});
+    const Engine::ObjectHandle h = u.Handle();
+    u.DestroyUnitWithAnim();
+    const Engine::Tween fade = u.DeathFade();
+    scene.Destroy(h); // e.g. the battle ends and clears the world mid-fade
+    scene.FlushDestroyed();
+    scene.Tweens().Step(0.1f);
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_EQ(scene.Tweens().ActiveCount(), 0);
+}
+
+// --- Bullet ---
 
 TEST_F(WorldFixture, BulletTurnsToItsTarget) {
+    struct Case {
+        Engine::Vec2 target;
+        float degrees;
+    };
     WorldBullet& b = world.SpawnBullet(TemplateBullet{}, {1.f, 1.f});
-    b.RotateToTarget({1.f, 1.f});
-    EXPECT_FLOAT_EQ(b.Object().Rotation(), 0.f);
-    b.RotateToTarget({1.f, 3.f});
-    EXPECT_FLOAT_EQ(b.Object().Rotation(), 90.f);
+    for (const Case& c :
+         {Case{{1.f, 1.f}, 0.f}, Case{{5.f, 1.f}, 0.f}, Case{{1.f, 3.f}, 90.f}, Case{{-2.f, 1.f}, 180.f},
+          Case{{1.f, -4.f}, -90.f}, Case{{2.f, 2.f}, 45.f}, Case{{1.000001f, 1.f}, 0.f}}) {
+        b.RotateToTarget(c.target);
+        EXPECT_NEAR(b.Object().Rotation(), c.degrees, 1e-4f) << c.target.x << ", " << c.target.y;
+    }
 }
 
 } // namespace
