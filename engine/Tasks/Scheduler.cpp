@@ -48,6 +48,30 @@ State& S() {
     return state;
 }
 
+// Resumes every due wait that began before this pump, in the order they began.
+void ResumeDue(State& s) {
+    s.Pumping = true;
+    struct Done {
+        State& St;
+        ~Done() {
+            St.Pumping = false;
+            St.Compact();
+        }
+    } done{s};
+    const std::size_t count = s.Waiting.size();
+    for (std::size_t i = 0; i < count && i < s.Waiting.size(); ++i) {
+        Detail::Waiter* w = s.Waiting[i];
+        if (w == nullptr) continue;
+        if (w->Task != nullptr && w->Task->CancelRequested) {
+            w->Task->Cancel(); // destroys the frame, and with it w
+            continue;
+        }
+        if (!w->WakeNow && !w->Poll()) continue;
+        Scheduler::Remove(*w);
+        w->Frame.resume();
+    }
+}
+
 } // namespace
 
 void Scheduler::Add(Detail::Waiter& waiter) {
@@ -81,26 +105,13 @@ void Scheduler::Pump() {
     State& s = S();
     if (s.Pumping) return; // a task that pumps would resume itself re-entrantly
     s.FreeFinished();
-    s.Pumping = true;
-    const std::size_t count = s.Waiting.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Detail::Waiter* w = s.Waiting[i];
-        if (w == nullptr) continue;
-        if (w->Task != nullptr && w->Task->CancelRequested) {
-            w->Task->Cancel(); // destroys the frame, and with it w
-            continue;
-        }
-        if (!w->WakeNow && !w->Poll()) continue;
-        Remove(*w);
-        w->Frame.resume();
-    }
-    s.Pumping = false;
-    s.Compact();
+    ResumeDue(s);
     s.FreeFinished();
 }
 
 void Scheduler::Reset() {
     State& s = S();
+    const bool wasPumping = s.Pumping; // Reset from inside a task: the pump's walk must stay valid
     // Cancelling may wake awaiting tasks, which register again; repeat until quiet.
     for (int round = 0; round < 1000 && WaitingCount() > 0; ++round) {
         s.Pumping = true; // keeps slots still while we walk them
@@ -114,10 +125,10 @@ void Scheduler::Reset() {
                 Remove(*w);
             }
         }
-        s.Pumping = false;
+        s.Pumping = wasPumping;
         s.Compact();
     }
-    s.FreeFinished();
+    if (!wasPumping) s.FreeFinished();
 }
 
 } // namespace Engine

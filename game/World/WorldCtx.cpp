@@ -6,6 +6,8 @@
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Render/TextMesh.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/RectTransform.h"
 #include "game/Configs/LocLayout.h"
 #include "game/Configs/SkeletonAsset.h"
 #include "game/Configs/TemplateBullet.h"
@@ -19,6 +21,7 @@
 #include "game/World/WorldTower.h"
 #include "game/World/WorldTrailContainer.h"
 #include "game/World/WorldUnit.h"
+#include "uikit/Layouts/UiHorizontalAligner.h"
 
 namespace Game::World {
 
@@ -30,7 +33,9 @@ void AddCollider(Engine::Scene& scene, Engine::ObjectHandle obj, const ColliderD
     Engine::SceneObject* o = scene.Get(obj);
     const Engine::Vec2 offset = WorldArt::ToVec(desc.Offset);
     switch (desc.Shape) {
-    case EColliderShape::Circle: o->AddComponent<Engine::Collider2D>().SetCircle(desc.Radius, offset); break;
+    case EColliderShape::Circle:
+        o->AddComponent<Engine::Collider2D>().SetCircle(desc.Radius, offset);
+        break;
     case EColliderShape::Box: {
         // A turned box sits on a child turned by its angle.
         Engine::SceneObject* holder = o;
@@ -61,8 +66,8 @@ void AddCollider(Engine::Scene& scene, Engine::ObjectHandle obj, const ColliderD
     }
 }
 
-Engine::ObjectHandle MakeObstacle(Engine::Scene& scene, Engine::ObjectHandle parent, const LayoutObstacle& desc,
-                                  const char* name) {
+Engine::ObjectHandle MakeObstacle(Engine::Scene& scene, Engine::ObjectHandle parent,
+                                  const LayoutObstacle& desc, const char* name) {
     const Engine::ObjectHandle h = scene.Create(name, parent);
     Engine::SceneObject* o = scene.Get(h);
     o->SetLocalPosition({WorldArt::ToVec(desc.Position), 0.f});
@@ -97,10 +102,16 @@ void MakeTower(Engine::Scene& scene, Engine::ObjectHandle parent, const LayoutTo
     scene.Get(parts.AmountUnitsText)->SetLocalPosition({0.f, 0.9f, 0.f});
     scene.Get(parts.AmountUnitsText)->AddComponent<Engine::TextMesh>().SetFontSize(0.4f);
     parts.PathCountContainer = scene.Create("PathCount", h);
-    scene.Get(parts.PathCountContainer)->SetLocalPosition({0.f, -1.1f, 0.f});
-    scene.Get(parts.PathCountContainer)
-        ->AddComponent<UI::Tower::PathCountContainerView>(Pip(Engine::Color{1.f, 0.85f, 0.2f, 1.f}),
-                                                          Pip(Engine::Color{0.4f, 0.4f, 0.4f, 1.f}), 0.25f);
+    Engine::SceneObject& pips = *scene.Get(parts.PathCountContainer);
+    pips.SetLocalPosition({0.f, -1.1f, 0.f});
+    pips.AddComponent<Engine::Canvas>().SetMode(Engine::ECanvasMode::WorldSpace);
+    pips.AddComponent<Engine::RectTransform>().SetSizeDelta({1.4f, 0.3f});
+    auto& row = pips.AddComponent<KestroUiKit::Layouts::UiHorizontalAligner>();
+    row.SetMode(KestroUiKit::Layouts::UiHorizontalAligner::EMode::Middle);
+    row.SetSpace(0.07f);
+    pips.AddComponent<UI::Tower::PathCountContainerView>(Pip(Engine::Color{1.f, 0.85f, 0.2f, 1.f}),
+                                                         Pip(Engine::Color{0.4f, 0.4f, 0.4f, 1.f}),
+                                                         Engine::Vec2{0.18f, 0.18f});
     parts.StartEndPoint = scene.Create("StartEndPoint", h);
     scene.Get(parts.StartEndPoint)->SetLocalPosition({WorldArt::ToVec(desc.StartEndPoint), 0.f});
     scene.Get(h)->AddComponent<WorldTower>(desc.Id, parts);
@@ -190,7 +201,8 @@ WorldLoc* WorldCtx::CurrentLoc() const {
 std::shared_ptr<const Engine::SkeletonData> WorldCtx::SkeletonFor(const SkeletonAsset& asset) {
     auto it = _skeletons.find(&asset);
     if (it == _skeletons.end())
-        it = _skeletons.emplace(&asset, std::make_shared<const Engine::SkeletonData>(WorldArt::ToSkeleton(asset)))
+        it = _skeletons
+                 .emplace(&asset, std::make_shared<const Engine::SkeletonData>(WorldArt::ToSkeleton(asset)))
                  .first;
     return it->second;
 }

@@ -1,8 +1,10 @@
 #include "game/UI/Tower/PathCountContainerView.h"
 
-#include "engine/Render/SpriteRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Time.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/RectTransform.h"
+#include "uikit/Layouts/UiHorizontalAligner.h"
 
 #include <algorithm>
 
@@ -11,7 +13,11 @@ namespace Game::UI::Tower {
 void PathCountContainerView::AddItem() {
     Engine::Scene& scene = GetScene();
     const Engine::ObjectHandle pip = scene.Create("Pip", Handle());
-    scene.Get(pip)->AddComponent<Engine::SpriteRenderer>().SetSprite(_spriteInactive);
+    Engine::SceneObject& o = *scene.Get(pip);
+    o.AddComponent<Engine::RectTransform>().SetSizeDelta(_pipSize);
+    auto& image = o.AddComponent<Engine::Image>();
+    image.SetSprite(_spriteInactive);
+    image.SetRaycastTarget(false);
     _items.push_back(pip);
     AlignNextFrame();
 }
@@ -29,8 +35,8 @@ void PathCountContainerView::SetActivePathCount(int pathCount) {
     _activeCount = std::clamp(pathCount, 0, ItemsCount());
     for (int i = 0; i < ItemsCount(); ++i) {
         auto* o = scene.Get(_items[static_cast<std::size_t>(i)]);
-        if (auto* r = o ? o->GetComponent<Engine::SpriteRenderer>() : nullptr)
-            r->SetSprite(i < _activeCount ? _spriteActive : _spriteInactive);
+        if (auto* image = o ? o->GetComponent<Engine::Image>() : nullptr)
+            image->SetSprite(i < _activeCount ? _spriteActive : _spriteInactive);
     }
 }
 
@@ -55,13 +61,8 @@ void PathCountContainerView::Remap(const Engine::ObjectRemap& remap) {
         h = remap(h);
 }
 
-// Pips centred in one row.
 void PathCountContainerView::Align() {
-    Engine::Scene& scene = GetScene();
-    const float start = -0.5f * _spacing * static_cast<float>(ItemsCount() - 1);
-    for (int i = 0; i < ItemsCount(); ++i)
-        if (auto* o = scene.Get(_items[static_cast<std::size_t>(i)]))
-            o->SetLocalPosition({start + _spacing * static_cast<float>(i), 0.f, 0.f});
+    if (auto* aligner = Object().GetComponent<KestroUiKit::Layouts::UiHorizontalAligner>()) aligner->Align();
 }
 
 } // namespace Game::UI::Tower

@@ -2,6 +2,7 @@
 
 #include "engine/Render/Sprite.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Vec2.h"
 
 #include <cstdint>
 #include <span>
@@ -9,16 +10,17 @@
 
 namespace Game::UI::Tower {
 
-// The row of pips under a tower: one per path the tower may have, the active ones lit.
+// The row of pips under a tower: one canvas image per path the tower may have, the active
+// ones lit, laid out by the kit's horizontal aligner on the same object.
 class PathCountContainerView : public Engine::ComponentOf<PathCountContainerView> {
 public:
     PathCountContainerView() = default;
-    PathCountContainerView(Engine::Sprite active, Engine::Sprite inactive, float spacing)
-        : _spriteActive(std::move(active)), _spriteInactive(std::move(inactive)), _spacing(spacing) {}
+    PathCountContainerView(Engine::Sprite active, Engine::Sprite inactive, Engine::Vec2 pipSize)
+        : _spriteActive(std::move(active)), _spriteInactive(std::move(inactive)), _pipSize(pipSize) {}
 
-    // A new pip on top of the stack; the row is laid out again a frame later.
+    // A new pip on top of the stack; the row is aligned again a frame later.
     void AddItem();
-    // Drops the newest pip; the row is laid out again a frame later.
+    // Drops the newest pip; the row is aligned again a frame later.
     void RemoveItem();
     // Every pip inactive, then the oldest pathCount of them active.
     void SetActivePathCount(int pathCount);
@@ -36,13 +38,13 @@ protected:
     void Remap(const Engine::ObjectRemap& remap) override;
 
 private:
-    // Pips settle in the frame after a change, as the kit's aligners do once layout is done.
+    // The aligner reads the pips' rects, which settle once the frame's layout is done.
     void AlignNextFrame();
     void Align();
 
     Engine::Sprite _spriteActive;
     Engine::Sprite _spriteInactive;
-    float _spacing = 0.3f;
+    Engine::Vec2 _pipSize{0.18f, 0.18f};
     std::vector<Engine::ObjectHandle> _items;
     int _activeCount = 0;
     // Frames of the oldest and newest re-align requests not yet served.

@@ -395,3 +395,22 @@ TEST_F(TaskTest, APredicateThatOwnsStateIsReleasedOnceWhenItsTaskEnds) {
     EXPECT_EQ(finished.Status(), ETaskStatus::Succeeded);
     EXPECT_EQ(owned.use_count(), 1);
 }
+
+TEST_F(TaskTest, ResetFromInsideATaskCancelsTheOthersAndKeepsThePumpSound) {
+    auto before = Steps(trace, "before", 5);
+    auto resetter = Start([&]() -> Task<> {
+        co_await NextFrame();
+        Scheduler::Reset();
+        trace.push_back("reset done");
+        co_await NextFrame();
+        trace.push_back("resetter resumed");
+    });
+    auto after = Steps(trace, "after", 5);
+    Frames(3);
+    EXPECT_EQ(before.Status(), ETaskStatus::Cancelled); // it had already waited again
+    EXPECT_EQ(after.Status(), ETaskStatus::Cancelled);  // its turn in that pump never came
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "before1"), trace.end());
+    EXPECT_EQ(std::find(trace.begin(), trace.end(), "after1"), trace.end());
+    EXPECT_EQ(resetter.Status(), ETaskStatus::Succeeded);
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "resetter resumed"), trace.end());
+}

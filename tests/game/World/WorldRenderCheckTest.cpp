@@ -1,5 +1,6 @@
 #include "engine/Render/SoftwareCanvas.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/UiRenderer.h"
 #include "game/Configs/ConfigTowerBase.h"
 #include "game/Configs/ConfigTowerTurret.h"
 #include "game/Configs/Loading/DataLoader.h"
@@ -131,7 +132,9 @@ TEST(WorldRenderCheck, ShippedLocationRendersWithTowersInTheirOwnersColours) {
     const std::filesystem::path dir = tmp ? tmp : std::filesystem::temp_directory_path();
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "world-render-check.png";
-    ASSERT_TRUE(Engine::SoftwareCanvas::RenderToPng(scene, Width, Height, file));
+    Engine::UiRenderer ui; // the pip rows are world canvases
+    ASSERT_TRUE(Engine::SoftwareCanvas::RenderToPng(scene, Width, Height, file,
+                                                    [&](Engine::SceneRenderer& r) { ui.Render(scene, r); }));
 
     SurfacePtr loaded(IMG_Load(file.c_str()));
     ASSERT_NE(loaded, nullptr) << IMG_GetError();

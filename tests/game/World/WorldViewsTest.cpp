@@ -3,9 +3,10 @@
 #include "engine/Render/ClipPlayer.h"
 #include "engine/Render/LineRenderer.h"
 #include "engine/Render/SkeletonData.h"
-#include "engine/Render/SpriteRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Time.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/RectTransform.h"
 #include "game/Configs/LocLayout.h"
 #include "game/Configs/SkeletonAsset.h"
 #include "game/Configs/SpriteAsset.h"
@@ -152,7 +153,7 @@ TEST_F(WorldFixture, PathCounterAddsAndDropsTheNewestPips) {
     const std::vector<Engine::ObjectHandle> added(pips.Items().begin() + 1, pips.Items().end());
     // New pips come in unlit; the counter does not touch the sprites of the others.
     auto spriteOf = [&](Engine::ObjectHandle h) {
-        return *scene.Get(h)->GetComponent<Engine::SpriteRenderer>()->GetSprite();
+        return *scene.Get(h)->GetComponent<Engine::Image>()->GetSprite();
     };
     EXPECT_EQ(spriteOf(oldest), pips.SpriteActive());
     for (Engine::ObjectHandle h : added) {
@@ -180,8 +181,7 @@ TEST_F(WorldFixture, ActivePathCountLightsTheOldestPips) {
           Case{3, {true, true, true}}, Case{7, {true, true, true}}, Case{-1, {false, false, false}}}) {
         t.SetActivePathCount(c.count);
         for (std::size_t i = 0; i < c.lit.size(); ++i) {
-            const auto& sprite =
-                *scene.Get(pips.Items()[i])->GetComponent<Engine::SpriteRenderer>()->GetSprite();
+            const auto& sprite = *scene.Get(pips.Items()[i])->GetComponent<Engine::Image>()->GetSprite();
             EXPECT_EQ(sprite, c.lit[i] ? pips.SpriteActive() : pips.SpriteInactive())
                 << c.count << " pip " << i;
         }
@@ -193,23 +193,28 @@ TEST_F(WorldFixture, PipsSettleInTheFrameAfterAChange) {
     auto& pips = *t.PathCountContainer();
     NextFrame();
     t.SetPathCounter(2);
-    auto xOf = [&](int i) { return scene.Get(pips.Items()[static_cast<std::size_t>(i)])->LocalPosition().x; };
+    // Pip centres across the row, from the row's own centre.
+    auto xOf = [&](int i) {
+        const auto* rt =
+            scene.Get(pips.Items()[static_cast<std::size_t>(i)])->GetComponent<Engine::RectTransform>();
+        return rt->ScreenPosition().x - pips.Object().Position().x;
+    };
     // Same frame: not laid out yet, even when the components update.
     scene.UpdateComponents(1.f / 60.f);
     EXPECT_FLOAT_EQ(xOf(0), 0.f);
     EXPECT_FLOAT_EQ(xOf(2), 0.f);
+    // Then centred, one pip width and the row's space apart.
     NextFrame();
-    EXPECT_LT(xOf(0), 0.f);
-    EXPECT_FLOAT_EQ(xOf(1), 0.f);
-    EXPECT_FLOAT_EQ(xOf(2), -xOf(0));
+    EXPECT_NEAR(xOf(0), -0.25f, 1e-5f);
+    EXPECT_NEAR(xOf(1), 0.f, 1e-5f);
+    EXPECT_NEAR(xOf(2), 0.25f, 1e-5f);
 
     // Dropping one re-centres the rest a frame later.
-    const float wide = xOf(0);
     t.SetPathCounter(1);
-    EXPECT_FLOAT_EQ(xOf(0), wide);
+    EXPECT_NEAR(xOf(0), -0.25f, 1e-5f);
     NextFrame();
-    EXPECT_GT(xOf(0), wide);
-    EXPECT_FLOAT_EQ(xOf(1), -xOf(0));
+    EXPECT_NEAR(xOf(0), -0.125f, 1e-5f);
+    EXPECT_NEAR(xOf(1), 0.125f, 1e-5f);
 }
 
 TEST_F(WorldFixture, HoverMovesTheTowerToTheClickableLayerAndBack) {
