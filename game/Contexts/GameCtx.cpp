@@ -39,11 +39,14 @@ void GameCtx::SetModels(std::unique_ptr<ModelsCtx> models) {
 }
 
 QuibCtx& GameCtx::Quib() const {
-    if (_quib == nullptr) throw Quib::Error("GameCtx.Quib is asked for before start-up has built the ECS context");
+    if (_quib == nullptr)
+        throw Quib::Error("GameCtx.Quib is asked for before start-up has built the ECS context");
     return *_quib;
 }
 
-void GameCtx::SetQuib(std::unique_ptr<QuibCtx> quib) { _quib = std::move(quib); }
+void GameCtx::SetQuib(std::unique_ptr<QuibCtx> quib) {
+    _quib = std::move(quib);
+}
 
 Quib::QuibPoolsContext& GameCtx::QuibPools() const {
     if (_quib == nullptr)

@@ -27,15 +27,17 @@ public:
     GameCtx& operator=(const GameCtx&) = delete;
 
     // What the scene supplies; the configuration is required, the rest may stay null in tests.
-    void SetScene(const ConfigsCtx* configs, KestroUiKit::Display::DisplayHandler* displayHandler, UI::UiCtx* ui,
-                  Game::World::WorldCtx* world);
+    void SetScene(const ConfigsCtx* configs, KestroUiKit::Display::DisplayHandler* displayHandler,
+                  UI::UiCtx* ui, Game::World::WorldCtx* world);
 
     // Shared by every narrow view.
     const ConfigsCtx& Configs() const override;
     KestroUiKit::Display::DisplayHandler* DisplayHandler() const override { return _displayHandler; }
     UI::UiCtx* Ui() const override { return _ui; }
     Game::World::WorldCtx* World() const override { return _world; }
-    Globals::Analytics::AnalyticsManager* AnalyticsManager() const override { return _analyticsManager.get(); }
+    Globals::Analytics::AnalyticsManager* AnalyticsManager() const override {
+        return _analyticsManager.get();
+    }
     ModelsCtx& Models() const override;
     bool IsNewGame() const override { return _isNewGame; }
     bool IsSkipTutorial() const override { return _isSkipTutorial; }
@@ -53,8 +55,12 @@ public:
     bool IsTester() const { return _isTester; }
     void SetIsTester(bool value) { _isTester = value; }
     KestroModules::Cultures::CulturesManager* CulturesManager() const { return _culturesManager.get(); }
-    void SetCulturesManager(std::shared_ptr<KestroModules::Cultures::CulturesManager> m) { _culturesManager = std::move(m); }
-    void SetAnalyticsManager(std::shared_ptr<Globals::Analytics::AnalyticsManager> m) { _analyticsManager = std::move(m); }
+    void SetCulturesManager(std::shared_ptr<KestroModules::Cultures::CulturesManager> m) {
+        _culturesManager = std::move(m);
+    }
+    void SetAnalyticsManager(std::shared_ptr<Globals::Analytics::AnalyticsManager> m) {
+        _analyticsManager = std::move(m);
+    }
     Quib::QuibSaver* Saver() const { return _saver.get(); }
     void SetSaver(std::shared_ptr<Quib::QuibSaver> saver) { _saver = std::move(saver); }
 

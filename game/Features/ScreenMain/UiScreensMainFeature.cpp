@@ -1,9 +1,9 @@
-#include "game/Features/EndGameScreen/Systems/EndGameSystem.h"
+#include "game/Features/ScreenMain/UiScreensMainFeature.h"
 
+#include "game/Features/EndGameScreen/Systems/EndGameSystem.h"
 #include "game/Features/GameplayScreen/Systems/UiGameplaySystem.h"
 #include "game/Features/HeaderPanel/Systems/UiHeaderSystem.h"
 #include "game/Features/ScreenMain/Systems/UiScreensMainSystem.h"
-#include "game/Features/ScreenMain/UiScreensMainFeature.h"
 #include "game/Features/Upgrades/Systems/UpgradeScreenSystem.h"
 
 namespace Game::Features::ScreenMain {

@@ -2,9 +2,8 @@
 
 #include "tests/game/Services/ServiceFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace Game {
 namespace {
@@ -18,12 +17,18 @@ struct RepairCase {
     std::size_t Lines;
 };
 
-void PrintTo(const RepairCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const RepairCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class ProgressRepairCases : public testing::TestWithParam<RepairCase> {};
 
-ModelArea& AreaOf(ModelsCtx& m) { return *m.Game->Area; }
-const ModelArea& AreaOf(const ModelsCtx& m) { return *m.Game->Area; }
+ModelArea& AreaOf(ModelsCtx& m) {
+    return *m.Game->Area;
+}
+const ModelArea& AreaOf(const ModelsCtx& m) {
+    return *m.Game->Area;
+}
 
 TEST_P(ProgressRepairCases, MovesToTheNearestValidValue) {
     const auto& c = GetParam();
@@ -41,57 +46,58 @@ TEST_P(ProgressRepairCases, MovesToTheNearestValidValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgressRepairCases,
-    testing::Values(
-        RepairCase{"valid", [](ModelsCtx&) {}, [](const ModelsCtx&) {}, 0},
-        RepairCase{"area_past_the_end_and_its_loc",
-                   [](ModelsCtx& m) {
-                       AreaOf(m).CurrentArea = 5;
-                       AreaOf(m).CurrentLoc = 7;
-                   },
-                   [](const ModelsCtx& m) {
-                       EXPECT_EQ(AreaOf(m).CurrentArea, 1);
-                       EXPECT_EQ(AreaOf(m).CurrentLoc, 1); // area 1 has two locations
-                   },
-                   2},
-        RepairCase{"negative_indices",
-                   [](ModelsCtx& m) {
-                       AreaOf(m).CurrentArea = -1;
-                       AreaOf(m).CurrentLoc = -3;
-                       AreaOf(m).UpgradeSpawnTimeLvl = -2;
-                   },
-                   [](const ModelsCtx& m) {
-                       EXPECT_EQ(AreaOf(m).CurrentArea, 0);
-                       EXPECT_EQ(AreaOf(m).CurrentLoc, 0);
-                       EXPECT_EQ(AreaOf(m).UpgradeSpawnTimeLvl, 0);
-                   },
-                   3},
-        RepairCase{"spawn_time_level_past_the_ladder", [](ModelsCtx& m) { AreaOf(m).UpgradeSpawnTimeLvl = 9; },
-                   [](const ModelsCtx& m) { EXPECT_EQ(AreaOf(m).UpgradeSpawnTimeLvl, 2); }, 1},
-        RepairCase{"unit_levels",
-                   [](ModelsCtx& m) {
-                       (*AreaOf(m).UnitTypeToModel)[0].Lvl = 8; // table of three levels
-                       (*AreaOf(m).UnitTypeToModel)[1].Lvl = 2; // no table in area 0
-                   },
-                   [](const ModelsCtx& m) {
-                       EXPECT_EQ((*AreaOf(m).UnitTypeToModel)[0].Lvl, 2);
-                       EXPECT_EQ((*AreaOf(m).UnitTypeToModel)[1].Lvl, 0);
-                   },
-                   2},
-        RepairCase{"missing_unit_entries",
-                   [](ModelsCtx& m) { AreaOf(m).UnitTypeToModel->resize(1); },
-                   [](const ModelsCtx& m) {
-                       ASSERT_EQ(AreaOf(m).UnitTypeToModel->size(), 3u);
-                       EXPECT_FALSE((*AreaOf(m).UnitTypeToModel)[2].IsUnlocked);
-                   },
-                   1},
-        RepairCase{"tutorial_step_past_the_end", [](ModelsCtx& m) { m.Game->Tutor->CurrStep = 6; },
-                   [](const ModelsCtx& m) { EXPECT_EQ(m.Game->Tutor->CurrStep, 2); }, 1},
-        RepairCase{"completed_tutorial_keeps_its_step",
-                   [](ModelsCtx& m) {
-                       m.Game->Tutor->IsCompleted = true;
-                       m.Game->Tutor->CurrStep = 6;
-                   },
-                   [](const ModelsCtx& m) { EXPECT_EQ(m.Game->Tutor->CurrStep, 6); }, 0}),
+    testing::Values(RepairCase{"valid", [](ModelsCtx&) {}, [](const ModelsCtx&) {}, 0},
+                    RepairCase{"area_past_the_end_and_its_loc",
+                               [](ModelsCtx& m) {
+                                   AreaOf(m).CurrentArea = 5;
+                                   AreaOf(m).CurrentLoc = 7;
+                               },
+                               [](const ModelsCtx& m) {
+                                   EXPECT_EQ(AreaOf(m).CurrentArea, 1);
+                                   EXPECT_EQ(AreaOf(m).CurrentLoc, 1); // area 1 has two locations
+                               },
+                               2},
+                    RepairCase{"negative_indices",
+                               [](ModelsCtx& m) {
+                                   AreaOf(m).CurrentArea = -1;
+                                   AreaOf(m).CurrentLoc = -3;
+                                   AreaOf(m).UpgradeSpawnTimeLvl = -2;
+                               },
+                               [](const ModelsCtx& m) {
+                                   EXPECT_EQ(AreaOf(m).CurrentArea, 0);
+                                   EXPECT_EQ(AreaOf(m).CurrentLoc, 0);
+                                   EXPECT_EQ(AreaOf(m).UpgradeSpawnTimeLvl, 0);
+                               },
+                               3},
+                    RepairCase{"spawn_time_level_past_the_ladder",
+                               [](ModelsCtx& m) { AreaOf(m).UpgradeSpawnTimeLvl = 9; },
+                               [](const ModelsCtx& m) { EXPECT_EQ(AreaOf(m).UpgradeSpawnTimeLvl, 2); }, 1},
+                    RepairCase{"unit_levels",
+                               [](ModelsCtx& m) {
+                                   (*AreaOf(m).UnitTypeToModel)[0].Lvl = 8; // table of three levels
+                                   (*AreaOf(m).UnitTypeToModel)[1].Lvl = 2; // no table in area 0
+                               },
+                               [](const ModelsCtx& m) {
+                                   EXPECT_EQ((*AreaOf(m).UnitTypeToModel)[0].Lvl, 2);
+                                   EXPECT_EQ((*AreaOf(m).UnitTypeToModel)[1].Lvl, 0);
+                               },
+                               2},
+                    RepairCase{"missing_unit_entries",
+                               [](ModelsCtx& m) { AreaOf(m).UnitTypeToModel->resize(1); },
+                               [](const ModelsCtx& m) {
+                                   ASSERT_EQ(AreaOf(m).UnitTypeToModel->size(), 3u);
+                                   EXPECT_FALSE((*AreaOf(m).UnitTypeToModel)[2].IsUnlocked);
+                               },
+                               1},
+                    RepairCase{"tutorial_step_past_the_end",
+                               [](ModelsCtx& m) { m.Game->Tutor->CurrStep = 6; },
+                               [](const ModelsCtx& m) { EXPECT_EQ(m.Game->Tutor->CurrStep, 2); }, 1},
+                    RepairCase{"completed_tutorial_keeps_its_step",
+                               [](ModelsCtx& m) {
+                                   m.Game->Tutor->IsCompleted = true;
+                                   m.Game->Tutor->CurrStep = 6;
+                               },
+                               [](const ModelsCtx& m) { EXPECT_EQ(m.Game->Tutor->CurrStep, 6); }, 0}),
     [](const testing::TestParamInfo<RepairCase>& info) { return std::string(info.param.Name); });
 
 TEST(ProgressRepair, LinesNameWhatWasRepaired) {

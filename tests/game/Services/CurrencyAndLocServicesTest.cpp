@@ -3,7 +3,6 @@
 #include "game/Features/Currency/Services/CurrencyService.h"
 #include "game/Features/Enemy/Services/EnemyService.h"
 #include "game/Features/Loc/Services/LocService.h"
-
 #include "tests/game/Services/ServiceFixture.h"
 
 #include <gtest/gtest.h>

@@ -217,6 +217,22 @@ TEST_F(WorldFixture, PipsSettleInTheFrameAfterAChange) {
     EXPECT_NEAR(xOf(1), 0.125f, 1e-5f);
 }
 
+TEST_F(WorldFixture, PipsAlignAgainTheFrameAfterTheRowIsEnabled) {
+    WorldTower& t = *world.SpawnLoc(layout)[0];
+    auto& pips = *t.PathCountContainer();
+    t.SetPathCounter(1);
+    NextFrame();
+    auto* first = scene.Get(pips.Items()[0])->GetComponent<Engine::RectTransform>();
+    const Engine::Vec2 placed = first->AnchoredPosition();
+    first->SetAnchoredPosition({9.f, 0.f}); // knocked out of place while hidden
+    pips.Object().SetActive(false);
+    NextFrame();
+    pips.Object().SetActive(true);
+    EXPECT_FLOAT_EQ(first->AnchoredPosition().x, 9.f);
+    NextFrame();
+    EXPECT_FLOAT_EQ(first->AnchoredPosition().x, placed.x);
+}
+
 TEST_F(WorldFixture, HoverMovesTheTowerToTheClickableLayerAndBack) {
     WorldTower& t = *world.SpawnLoc(layout)[0];
     const auto towers = Engine::Layers::MaskOf(Engine::Layers::Tower);
@@ -479,6 +495,20 @@ TEST_F(WorldFixture, DeathClipNamesFollowTheTemplate) {
         u.DestroyUnitWithAnim();
         EXPECT_EQ(u.Object().GetComponent<Engine::ClipPlayer>()->ClipName(), name);
     }
+}
+
+TEST_F(WorldFixture, ASecondDeathCallLeavesTheRunningFadeAlone) {
+    WorldUnit& u = world.SpawnUnit(TemplateUnit{}, {0.f, 0.f});
+    const Engine::ObjectHandle h = u.Handle();
+    u.DestroyUnitWithAnim();
+    const Engine::Tween fade = u.DeathFade();
+    scene.Tweens().Step(0.6f);
+    u.DestroyUnitWithAnim();
+    EXPECT_EQ(u.DeathFade(), fade);
+    EXPECT_EQ(scene.Tweens().ActiveCount(), 1);
+    scene.Tweens().Step(0.41f);
+    EXPECT_FALSE(scene.Exists(h));
+    scene.FlushDestroyed();
 }
 
 TEST_F(WorldFixture, AKilledDeathFadeStillDestroysTheUnit) {

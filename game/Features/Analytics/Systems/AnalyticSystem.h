@@ -19,7 +19,10 @@ class AnalyticSystem final : public Quib::IQuibSystem,
                              public Quib::IQuibInitSystem,
                              public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_reportCurrentFirstStepCmd, _battleStartEv, _upgradeSpawnTimeEv, _upgradeUnitEv, _humanEndGameEv, _locService, _gameStatsService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_reportCurrentFirstStepCmd, _battleStartEv, _upgradeSpawnTimeEv, _upgradeUnitEv, _humanEndGameEv,
+          _locService, _gameStatsService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

@@ -21,7 +21,10 @@ class BattleSystem final : public Quib::IQuibSystem,
                            public Quib::IQuibInitSystem,
                            public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_battleStartCmd, _battleEndCmd, _battleStartEv, _battleEndEv, _screenShowCmd, _screenHideCmd, _battleService, _locService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_battleStartCmd, _battleEndCmd, _battleStartEv, _battleEndEv, _screenShowCmd, _screenHideCmd,
+          _battleService, _locService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

@@ -15,8 +15,10 @@ class CurrencyService final : public Quib::QuibServiceBase {
 public:
     float Ms() const;
     int Mh() const;
-    bool ChangeMs(float delta, ESource source, const Quib::IQuibSignalWrite<Features::Currency::Events::MsChangedEv>& writer);
-    void ChangeMh(int delta, ESource source, const Quib::IQuibSignalWrite<Features::Currency::Events::MhChangedEv>& writer);
+    bool ChangeMs(float delta, ESource source,
+                  const Quib::IQuibSignalWrite<Features::Currency::Events::MsChangedEv>& writer);
+    void ChangeMh(int delta, ESource source,
+                  const Quib::IQuibSignalWrite<Features::Currency::Events::MhChangedEv>& writer);
 
 protected:
     // Adds the configured start balance, at every start of the application.

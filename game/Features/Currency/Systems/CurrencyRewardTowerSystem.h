@@ -20,7 +20,10 @@ class CurrencyRewardTowerSystem final : public Quib::IQuibSystem,
                                         public Quib::IQuibInitSystem,
                                         public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_towerOwnerChangedEv, _msChangedEv, _changeLocRewardCmd, _towers, _locService, _currencyService, _gameStatsService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_towerOwnerChangedEv, _msChangedEv, _changeLocRewardCmd, _towers, _locService, _currencyService,
+          _gameStatsService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

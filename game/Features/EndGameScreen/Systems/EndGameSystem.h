@@ -23,7 +23,10 @@ class EndGameSystem final : public Quib::IQuibSystem,
                             public Quib::IQuibInitSystem,
                             public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_areaCompletedEv, _msChangedEv, _humanEndGameEv, _screenShowCmd, _screenHideCmd, _battleService, _unitsService, _locService, _currencyService, _gameStatsService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_areaCompletedEv, _msChangedEv, _humanEndGameEv, _screenShowCmd, _screenHideCmd, _battleService,
+          _unitsService, _locService, _currencyService, _gameStatsService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

@@ -11,7 +11,9 @@ public:
     void SetActiveEnemy(bool isActive) { _isEnemyActive = isActive; }
 
 protected:
-    void InitImpl(Quib::IQuibServicesInitData&, Quib::IQuibServicesContext&) override { _isEnemyActive = true; }
+    void InitImpl(Quib::IQuibServicesInitData&, Quib::IQuibServicesContext&) override {
+        _isEnemyActive = true;
+    }
 
 private:
     bool _isEnemyActive = false;

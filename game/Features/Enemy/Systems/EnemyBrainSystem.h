@@ -23,7 +23,10 @@ class EnemyBrainSystem final : public Quib::IQuibSystem,
                                public Quib::IQuibInitSystem,
                                public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_locSpawnEv, _pathCreateCmd, _paths, _towers, _towerFabs, _towerFilter, _pathFilter, _enemyService, _battleService, _tutorService, _locService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_locSpawnEv, _pathCreateCmd, _paths, _towers, _towerFabs, _towerFilter, _pathFilter, _enemyService,
+          _battleService, _tutorService, _locService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

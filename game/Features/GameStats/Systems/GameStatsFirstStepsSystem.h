@@ -23,7 +23,10 @@ class GameStatsFirstStepsSystem final : public Quib::IQuibSystem,
                                         public Quib::IQuibInitSystem,
                                         public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_locSpawnEv, _pathCreateEv, _towerOwnerChangedEv, _areaCompletedEv, _upgradeUnitEv, _reportCurrentFirstStepCmd, _humanEndGameEv, _paths, _gameStatsService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_locSpawnEv, _pathCreateEv, _towerOwnerChangedEv, _areaCompletedEv, _upgradeUnitEv,
+          _reportCurrentFirstStepCmd, _humanEndGameEv, _paths, _gameStatsService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

@@ -25,7 +25,11 @@ class GameStatsSystems final : public Quib::IQuibSystem,
                                public Quib::IQuibInitSystem,
                                public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_locSpawnEv, _battleStartEv, _battleEndEv, _upgradeSpawnTimeEv, _upgradeUnitEv, _towerOwnerChangedEv, _resetLocRewardCmd, _changeLocRewardCmd, _humanEndGameEv, _towers, _locService, _gameStatsService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_locSpawnEv, _battleStartEv, _battleEndEv, _upgradeSpawnTimeEv, _upgradeUnitEv,
+          _towerOwnerChangedEv, _resetLocRewardCmd, _changeLocRewardCmd, _humanEndGameEv, _towers,
+          _locService, _gameStatsService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

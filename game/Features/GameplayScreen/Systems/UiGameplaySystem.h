@@ -21,7 +21,10 @@ class UiGameplaySystem final : public Quib::IQuibSystem,
                                public Quib::IQuibInitSystem,
                                public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_locSpawnEv, _towerOwnerChangedEv, _battleStartEv, _screenShownEv, _towerUnitsCountChangedEv, _towers, _paths, _towerFilter, _pathFilter, _locService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_locSpawnEv, _towerOwnerChangedEv, _battleStartEv, _screenShownEv, _towerUnitsCountChangedEv,
+          _towers, _paths, _towerFilter, _pathFilter, _locService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

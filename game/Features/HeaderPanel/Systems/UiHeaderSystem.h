@@ -16,7 +16,9 @@ class UiHeaderSystem final : public Quib::IQuibSystem,
                              public Quib::IQuibInitSystem,
                              public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_msChangedEv, _locSpawnEv, _upgradeButtonCmd, _currencyService, _unitsService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_msChangedEv, _locSpawnEv, _upgradeButtonCmd, _currencyService, _unitsService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

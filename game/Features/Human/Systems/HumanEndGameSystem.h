@@ -19,7 +19,9 @@ class HumanEndGameSystem final : public Quib::IQuibSystem,
                                  public Quib::IQuibInitSystem,
                                  public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_towerOwnerChangedEv, _humanEndGameEv, _towers, _towerFilter, _locService, _gameStatsService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_towerOwnerChangedEv, _humanEndGameEv, _towers, _towerFilter, _locService, _gameStatsService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

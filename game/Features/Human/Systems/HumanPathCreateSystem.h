@@ -25,7 +25,10 @@ class HumanPathCreateSystem final : public Quib::IQuibSystem,
                                     public Quib::IQuibInitSystem,
                                     public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_locSpawnEv, _pathCreateCmd, _humanPathStartCreateEv, _humanPathEndCreateEv, _towers, _towerFabs, _paths, _pathFilter, _ecs, _locService, _battleService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_locSpawnEv, _pathCreateCmd, _humanPathStartCreateEv, _humanPathEndCreateEv, _towers, _towerFabs,
+          _paths, _pathFilter, _ecs, _locService, _battleService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

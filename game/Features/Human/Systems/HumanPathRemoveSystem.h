@@ -20,7 +20,10 @@ class HumanPathRemoveSystem final : public Quib::IQuibSystem,
                                     public Quib::IQuibInitSystem,
                                     public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_pathRemoveCmd, _humanPathStartCreateEv, _humanPathEndCreateEv, _paths, _pathFilter, _ecs, _battleService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_pathRemoveCmd, _humanPathStartCreateEv, _humanPathEndCreateEv, _paths, _pathFilter, _ecs,
+          _battleService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

@@ -30,11 +30,14 @@
 namespace Game::Features::Loc::Systems {
 
 // Spawns the current location and clears the old one on request.
-class LocSystem final : public Quib::IQuibSystem,
-                        public Quib::IQuibInitSystem,
-                        public Quib::IQuibRunSystem {
+class LocSystem final : public Quib::IQuibSystem, public Quib::IQuibInitSystem, public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_locSpawnCmd, _locSpawnEv, _battleEndCmd, _towerLevelChangeEv, _towerUnitsCountChangedEv, _resetLocRewardCmd, _screenShowCmd, _screenHideCmd, _turretChangeRangeCmd, _units, _towers, _towerFabs, _towerTurrets, _paths, _pathFilter, _towerFilter, _ecs, _locService, _tutorService, _unitsService, _upgradesService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_locSpawnCmd, _locSpawnEv, _battleEndCmd, _towerLevelChangeEv, _towerUnitsCountChangedEv,
+          _resetLocRewardCmd, _screenShowCmd, _screenHideCmd, _turretChangeRangeCmd, _units, _towers,
+          _towerFabs, _towerTurrets, _paths, _pathFilter, _towerFilter, _ecs, _locService, _tutorService,
+          _unitsService, _upgradesService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

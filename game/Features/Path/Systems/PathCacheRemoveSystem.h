@@ -19,7 +19,10 @@ class PathCacheRemoveSystem final : public Quib::IQuibSystem,
                                     public Quib::IQuibInitSystem,
                                     public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_resolveUnitCombatCmd, _paths, _units, _pathToBeRemovedTagFilter, _pathFilter, _ecs, _battleService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_resolveUnitCombatCmd, _paths, _units, _pathToBeRemovedTagFilter, _pathFilter, _ecs,
+          _battleService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

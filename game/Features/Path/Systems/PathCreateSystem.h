@@ -26,7 +26,10 @@ class PathCreateSystem final : public Quib::IQuibSystem,
                                public Quib::IQuibInitSystem,
                                public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_pathCreateCmd, _pathCreateEv, _towerPathCountChangeEv, _towers, _towerFabs, _paths, _pathToBeRemovedTags, _pathFilter, _ecs, _battleService, _upgradesService, _locService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_pathCreateCmd, _pathCreateEv, _towerPathCountChangeEv, _towers, _towerFabs, _paths,
+          _pathToBeRemovedTags, _pathFilter, _ecs, _battleService, _upgradesService, _locService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

@@ -25,7 +25,10 @@ class PathRemoveSystem final : public Quib::IQuibSystem,
                                public Quib::IQuibInitSystem,
                                public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_pathFromTowerRemoveCmd, _pathRemoveCmd, _towerLevelChangeEv, _pathCreateCmd, _pathRemoveEv, _towerPathCountChangeEv, _towers, _paths, _pathToBeRemovedTags, _pathFilter, _battleService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_pathFromTowerRemoveCmd, _pathRemoveCmd, _towerLevelChangeEv, _pathCreateCmd, _pathRemoveEv,
+          _towerPathCountChangeEv, _towers, _paths, _pathToBeRemovedTags, _pathFilter, _battleService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

@@ -19,7 +19,9 @@ class BulletsSystem final : public Quib::IQuibSystem,
                             public Quib::IQuibInitSystem,
                             public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_unitKillCmd, _towerUnitsCountChangedEv, _units, _bullets, _towers, _bulletFilter, _ecs); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_unitKillCmd, _towerUnitsCountChangedEv, _units, _bullets, _towers, _bulletFilter, _ecs);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

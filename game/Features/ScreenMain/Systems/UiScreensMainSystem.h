@@ -9,8 +9,7 @@
 namespace Game::Features::ScreenMain::System {
 
 // Shows the main screens at start when the tutorial is done.
-class UiScreensMainSystem final : public Quib::IQuibSystem,
-                                  public Quib::IQuibInitSystem {
+class UiScreensMainSystem final : public Quib::IQuibSystem, public Quib::IQuibInitSystem {
 public:
     void Fields(Quib::FieldVisitor& f) override { f(_screenShowCmd, _tutorService); }
     void Init(Quib::IQuibSystemsInitData&) override {}

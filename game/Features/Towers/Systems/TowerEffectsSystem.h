@@ -16,7 +16,9 @@ class TowerEffectsSystem final : public Quib::IQuibSystem,
                                  public Quib::IQuibInitSystem,
                                  public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_towerLevelChangeEv, _towerEffectPoofCmd, _towers, _battleService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_towerLevelChangeEv, _towerEffectPoofCmd, _towers, _battleService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

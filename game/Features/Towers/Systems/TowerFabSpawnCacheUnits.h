@@ -19,7 +19,10 @@ class TowerFabSpawnCacheUnits final : public Quib::IQuibSystem,
                                       public Quib::IQuibInitSystem,
                                       public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_towerFabSpawnUnitCmd, _towers, _towerFabs, _paths, _pathToBeRemovedTags, _towerFilter, _pathFilter); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_towerFabSpawnUnitCmd, _towers, _towerFabs, _paths, _pathToBeRemovedTags, _towerFilter,
+          _pathFilter);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

@@ -28,7 +28,11 @@ class TowerFabSystem final : public Quib::IQuibSystem,
                              public Quib::IQuibInitSystem,
                              public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_towerUnitsCountChangedEv, _towerFabSpawnUnitCmd, _battleStartEv, _locSpawnEv, _towers, _towerFabs, _paths, _pathToBeRemovedTags, _units, _pathFilter, _towerFilter, _ecs, _battleService, _upgradesService, _locService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_towerUnitsCountChangedEv, _towerFabSpawnUnitCmd, _battleStartEv, _locSpawnEv, _towers, _towerFabs,
+          _paths, _pathToBeRemovedTags, _units, _pathFilter, _towerFilter, _ecs, _battleService,
+          _upgradesService, _locService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

@@ -20,7 +20,9 @@ class TowerLevelSystem final : public Quib::IQuibSystem,
                                public Quib::IQuibInitSystem,
                                public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_towerUnitsCountChangedEv, _towerLevelChangeEv, _turretChangeRangeCmd, _towers, _towerTurrets); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_towerUnitsCountChangedEv, _towerLevelChangeEv, _turretChangeRangeCmd, _towers, _towerTurrets);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

@@ -20,7 +20,10 @@ class TowerTurretSystem final : public Quib::IQuibSystem,
                                 public Quib::IQuibInitSystem,
                                 public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_turretChangeRangeCmd, _towers, _towerTurrets, _units, _bullets, _towerTurretFilter, _unitFilter, _towerFilter, _ecs, _battleService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_turretChangeRangeCmd, _towers, _towerTurrets, _units, _bullets, _towerTurretFilter, _unitFilter,
+          _towerFilter, _ecs, _battleService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

@@ -24,7 +24,11 @@ class WorldTowerSystem final : public Quib::IQuibSystem,
                                public Quib::IQuibInitSystem,
                                public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_towerUnitsCountChangedEv, _towerOwnerChangedEv, _towerLevelChangeEv, _unitToTowerResolveEv, _pathCreateEv, _pathRemoveEv, _locSpawnEv, _towerPathCountChangeEv, _towers, _paths, _towerFilter, _locService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_towerUnitsCountChangedEv, _towerOwnerChangedEv, _towerLevelChangeEv, _unitToTowerResolveEv,
+          _pathCreateEv, _pathRemoveEv, _locSpawnEv, _towerPathCountChangeEv, _towers, _paths, _towerFilter,
+          _locService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

@@ -38,7 +38,13 @@ class TutorialSystem final : public Quib::IQuibSystem,
                              public Quib::IQuibInitSystem,
                              public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_locSpawnEv, _battleStartEv, _battleEndEv, _pathCreateEv, _pathRemoveEv, _towerOwnerChangedEv, _towerLevelChangeEv, _towerUnitsCountChangedEv, _footerOpenPanelEv, _upgradeUnitEv, _unitToUnitResolveEv, _tutorDestroyObstacleCmd, _humanEndGameEv, _screenHideCmd, _screenShowCmd, _units, _towers, _towerTurrets, _paths, _towerFilter, _towerTurretFilter, _pathFilter, _enemyService, _tutorService, _locService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_locSpawnEv, _battleStartEv, _battleEndEv, _pathCreateEv, _pathRemoveEv, _towerOwnerChangedEv,
+          _towerLevelChangeEv, _towerUnitsCountChangedEv, _footerOpenPanelEv, _upgradeUnitEv,
+          _unitToUnitResolveEv, _tutorDestroyObstacleCmd, _humanEndGameEv, _screenHideCmd, _screenShowCmd,
+          _units, _towers, _towerTurrets, _paths, _towerFilter, _towerTurretFilter, _pathFilter,
+          _enemyService, _tutorService, _locService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

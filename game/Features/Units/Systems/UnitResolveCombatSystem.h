@@ -28,7 +28,11 @@ class UnitResolveCombatSystem final : public Quib::IQuibSystem,
                                       public Quib::IQuibInitSystem,
                                       public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_resolveUnitCombatCmd, _resolveTowerCombatCmd, _towerOwnerChangedEv, _pathFromTowerRemoveCmd, _unitToUnitResolveEv, _unitToTowerResolveEv, _towerUnitsCountChangedEv, _towerEffectPoofCmd, _units, _towers, _towerFabs, _paths, _ecs, _unitsService, _locService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_resolveUnitCombatCmd, _resolveTowerCombatCmd, _towerOwnerChangedEv, _pathFromTowerRemoveCmd,
+          _unitToUnitResolveEv, _unitToTowerResolveEv, _towerUnitsCountChangedEv, _towerEffectPoofCmd, _units,
+          _towers, _towerFabs, _paths, _ecs, _unitsService, _locService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

@@ -21,7 +21,10 @@ class UnitsPathSystem final : public Quib::IQuibSystem,
                               public Quib::IQuibInitSystem,
                               public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_unitKillCmd, _resolveUnitCombatCmd, _resolveTowerCombatCmd, _units, _paths, _towers, _unitFilter, _pathFilter, _ecs); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_unitKillCmd, _resolveUnitCombatCmd, _resolveTowerCombatCmd, _units, _paths, _towers, _unitFilter,
+          _pathFilter, _ecs);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

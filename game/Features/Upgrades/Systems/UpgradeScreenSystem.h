@@ -22,7 +22,10 @@ class UpgradeScreenSystem final : public Quib::IQuibSystem,
                                   public Quib::IQuibInitSystem,
                                   public Quib::IQuibRunSystem {
 public:
-    void Fields(Quib::FieldVisitor& f) override { f(_upgradeButtonCmd, _upgradeSpawnTImeCmd, _locSpawnEv, _upgradeSpawnTimeEv, _upgradeUnitEv, _msChangedEv, _unitsService, _upgradesService, _currencyService, _locService); }
+    void Fields(Quib::FieldVisitor& f) override {
+        f(_upgradeButtonCmd, _upgradeSpawnTImeCmd, _locSpawnEv, _upgradeSpawnTimeEv, _upgradeUnitEv,
+          _msChangedEv, _unitsService, _upgradesService, _currencyService, _locService);
+    }
     void Init(Quib::IQuibSystemsInitData&) override {}
     void Run() override {}
 

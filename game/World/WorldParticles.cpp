@@ -1,0 +1,52 @@
+#include "game/World/WorldParticles.h"
+
+#include "engine/Render/ParticleSystem.h"
+#include "engine/Scene/ObjectRemap.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
+#include "game/Configs/TemplateEffect.h"
+#include "game/World/WorldArt.h"
+
+namespace Game::World {
+
+WorldParticles& WorldParticles::Spawn(Engine::Scene& scene, const TemplateEffect& tpl, Engine::Vec3 position) {
+    const Engine::ObjectHandle root = scene.Create("Effect_" + tpl.Id);
+    scene.Get(root)->SetPosition(position);
+    std::vector<Engine::ObjectHandle> particles;
+    for (const auto& burst : tpl.Particles) {
+        const Engine::ObjectHandle h = scene.Create("Particles", root);
+        auto& ps = scene.Get(h)->AddComponent<Engine::ParticleSystem>();
+        auto& s = ps.Settings();
+        s.burst = burst.Count;
+        s.lifetime = burst.Lifetime;
+        s.speedMin = burst.Speed * 0.5f;
+        s.speedMax = burst.Speed;
+        s.sizeStart = burst.Size;
+        s.sizeEnd = burst.Size * 0.1f;
+        s.startColor = WorldArt::ToColor(burst.Tint);
+        s.endColor = s.startColor.WithAlpha(0);
+        particles.push_back(h);
+    }
+    return scene.Get(root)->AddComponent<WorldParticles>(std::move(particles));
+}
+
+void WorldParticles::PlayEffects() {
+    for (const auto h : _particles)
+        if (auto* o = GetScene().Get(h))
+            if (auto* ps = o->GetComponent<Engine::ParticleSystem>()) ps->Play();
+    _isPlayed = true;
+}
+
+void WorldParticles::Update() {
+    if (!_isPlayed) return;
+    for (const auto h : _particles)
+        if (auto* o = GetScene().Get(h))
+            if (auto* ps = o->GetComponent<Engine::ParticleSystem>(); ps && ps->IsPlaying()) return;
+    GetScene().Destroy(Handle());
+}
+
+void WorldParticles::Remap(const Engine::ObjectRemap& remap) {
+    for (auto& h : _particles) h = remap(h);
+}
+
+} // namespace Game::World

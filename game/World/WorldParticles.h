@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+#include "engine/Scene/ObjectHandle.h"
+#include "engine/Scene/Vec3.h"
+
+#include <vector>
+
+namespace Engine {
+class Scene;
+}
+namespace Game {
+struct TemplateEffect;
+}
+
+namespace Game::World {
+
+// A copy of a particle effect template placed in the world: one particle system per burst of the
+// template, started together. Once every burst has died out the copy removes itself, so effects
+// played over a long session do not pile up in the scene.
+class WorldParticles : public Engine::ComponentOf<WorldParticles> {
+public:
+    WorldParticles() = default;
+    explicit WorldParticles(std::vector<Engine::ObjectHandle> particles) : _particles(std::move(particles)) {}
+
+    // A copy of `tpl` at `position` (no rotation) at the scene's root, not yet playing.
+    static WorldParticles& Spawn(Engine::Scene& scene, const TemplateEffect& tpl, Engine::Vec3 position);
+
+    // Starts every particle system of the list, in order.
+    void PlayEffects();
+
+    const std::vector<Engine::ObjectHandle>& Particles() const { return _particles; }
+    bool IsPlayed() const { return _isPlayed; }
+
+protected:
+    void Update() override;
+    void Remap(const Engine::ObjectRemap& remap) override;
+
+private:
+    std::vector<Engine::ObjectHandle> _particles;
+    bool _isPlayed = false;
+};
+
+} // namespace Game::World

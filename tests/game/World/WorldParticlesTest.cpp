@@ -1,0 +1,91 @@
+#include "game/World/WorldParticles.h"
+
+#include "engine/Render/ParticleSystem.h"
+#include "engine/Scene/Scene.h"
+#include "game/Configs/TemplateEffect.h"
+
+#include <gtest/gtest.h>
+
+using namespace Game;
+using namespace Game::World;
+
+namespace {
+
+TemplateEffect TwoBursts() {
+    TemplateEffect tpl;
+    tpl.Id = "fx";
+    tpl.Particles.push_back({6, 0.2f, 2.f, 0.3f, Color{1.f, 0.f, 0.f, 1.f}});
+    tpl.Particles.push_back({4, 0.5f, 1.f, 0.1f, Color{0.f, 0.f, 1.f, 0.5f}});
+    return tpl;
+}
+
+Engine::ParticleSystem& SystemOf(Engine::Scene& scene, Engine::ObjectHandle h) {
+    return *scene.Get(h)->GetComponent<Engine::ParticleSystem>();
+}
+
+TEST(WorldParticles, ACopyHasOneSystemPerBurstOfItsTemplate) {
+    Engine::Scene scene;
+    const TemplateEffect tpl = TwoBursts();
+    WorldParticles& fx = WorldParticles::Spawn(scene, tpl, {2.f, 3.f, 0.f});
+    EXPECT_FALSE(fx.Object().Parent().IsSet());
+    EXPECT_FLOAT_EQ(fx.Object().Position().x, 2.f);
+    EXPECT_FLOAT_EQ(fx.Object().Position().y, 3.f);
+    EXPECT_FLOAT_EQ(fx.Object().Rotation(), 0.f);
+    ASSERT_EQ(fx.Particles().size(), 2u);
+    const auto& first = SystemOf(scene, fx.Particles()[0]);
+    const auto& second = SystemOf(scene, fx.Particles()[1]);
+    EXPECT_EQ(first.Settings().burst, 6);
+    EXPECT_FLOAT_EQ(first.Settings().lifetime, 0.2f);
+    EXPECT_FLOAT_EQ(first.Settings().startColor.r, 1.f);
+    EXPECT_EQ(second.Settings().burst, 4);
+    EXPECT_FLOAT_EQ(second.Settings().startColor.a, 0.5f);
+    EXPECT_FALSE(first.IsPlaying());
+    EXPECT_FALSE(second.IsPlaying());
+}
+
+TEST(WorldParticles, APlayedCopyGoesOnceItsLongestBurstHasEnded) {
+    Engine::Scene scene;
+    const TemplateEffect tpl = TwoBursts();
+    WorldParticles& fx = WorldParticles::Spawn(scene, tpl, {0.f, 0.f, 0.f});
+    const Engine::ObjectHandle root = fx.Handle();
+    const auto systems = fx.Particles();
+    fx.PlayEffects();
+    EXPECT_TRUE(SystemOf(scene, systems[0]).IsPlaying());
+    EXPECT_TRUE(SystemOf(scene, systems[1]).IsPlaying());
+
+    scene.UpdateComponents(0.1f);
+    EXPECT_EQ(SystemOf(scene, systems[0]).ParticleCount(), 6);
+    for (int i = 0; i < 3; ++i)
+        scene.UpdateComponents(0.1f);
+    // The short burst is over, the long one still flies.
+    ASSERT_TRUE(scene.Exists(root));
+    EXPECT_FALSE(SystemOf(scene, systems[0]).IsPlaying());
+    EXPECT_TRUE(SystemOf(scene, systems[1]).IsPlaying());
+    for (int i = 0; i < 3; ++i)
+        scene.UpdateComponents(0.1f);
+    EXPECT_FALSE(scene.Exists(root));
+    EXPECT_FALSE(scene.Exists(systems[1]));
+    scene.FlushDestroyed();
+}
+
+TEST(WorldParticles, ACopyThatIsNeverPlayedStays) {
+    Engine::Scene scene;
+    const TemplateEffect tpl = TwoBursts();
+    const Engine::ObjectHandle root = WorldParticles::Spawn(scene, tpl, {0.f, 0.f, 0.f}).Handle();
+    for (int i = 0; i < 10; ++i)
+        scene.UpdateComponents(0.1f);
+    EXPECT_TRUE(scene.Exists(root));
+}
+
+TEST(WorldParticles, AnEmptyTemplateIsGoneAfterItsFirstFrame) {
+    Engine::Scene scene;
+    TemplateEffect tpl;
+    WorldParticles& fx = WorldParticles::Spawn(scene, tpl, {0.f, 0.f, 0.f});
+    const Engine::ObjectHandle root = fx.Handle();
+    fx.PlayEffects();
+    scene.UpdateComponents(0.1f);
+    EXPECT_FALSE(scene.Exists(root));
+    scene.FlushDestroyed();
+}
+
+} // namespace
