@@ -20,7 +20,7 @@ function(quib_room_tests folder room)
     return()
   endif()
   add_executable(${folder}_tests ${srcs})
-  target_link_libraries(${folder}_tests PRIVATE ${room} ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${folder}_tests PRIVATE ${room} ${T_DEPS} quib_test_support GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QUIB_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()

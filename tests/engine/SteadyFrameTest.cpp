@@ -19,7 +19,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/UiEventSystem.h"
 #include "engine/Ui/UiRenderer.h"
-#include "tests/engine/Support/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -98,10 +98,10 @@ TEST(SteadyFrameTest, AWarmFrameAllocatesNothing) {
     };
     for (int i = 0; i < 30; ++i)
         frame(i);
-    const std::size_t before = EngineTestSupport::AllocationCount();
+    const std::size_t before = TestSupport::AllocationCount();
     for (int i = 30; i < 60; ++i)
         frame(i);
-    EXPECT_EQ(EngineTestSupport::AllocationCount(), before);
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
 }
 
 } // namespace

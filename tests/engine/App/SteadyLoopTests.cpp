@@ -5,7 +5,7 @@
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Tasks/Task.h"
 #include "engine/Tasks/Waits.h"
-#include "tests/engine/Support/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -53,10 +53,10 @@ TEST(SteadyLoop, AWarmFrameOfTheLoopAllocatesNothing) {
 
     for (int i = 0; i < 30; ++i)
         app.Frame(1.0 / 60.0);
-    const std::size_t before = EngineTestSupport::AllocationCount();
+    const std::size_t before = TestSupport::AllocationCount();
     for (int i = 0; i < 120; ++i)
         app.Frame(1.0 / 60.0);
-    EXPECT_EQ(EngineTestSupport::AllocationCount(), before);
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
 
     EXPECT_GT(ticks, 50 * 10);
     EXPECT_EQ(game.Updates, 150);

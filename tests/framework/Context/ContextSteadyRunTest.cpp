@@ -1,6 +1,6 @@
 #include "framework/Injection/FieldVisitor.h"
 #include "tests/framework/Context/ContextTestContext.h"
-#include "tests/framework/Support/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "framework/Ecs/QuibEcs.h"
 #include "framework/Pools/QuibPoolsContext.h"
-#include "tests/framework/Support/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 

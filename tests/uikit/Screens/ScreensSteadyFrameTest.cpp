@@ -1,5 +1,5 @@
 #include "ScreensFixture.h"
-#include "tests/uikit/Support/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
