@@ -25,7 +25,7 @@ public:
           _gameStatsService);
     }
     void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Run() override;
 
 private:
     Quib::IQuibSignalRead<Features::Towers::Events::TowerOwnerChangedEv> _towerOwnerChangedEv;

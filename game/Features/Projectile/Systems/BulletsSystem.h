@@ -12,6 +12,13 @@
 #include "game/Features/Units/Commands/UnitKillCmd.h"
 #include "game/Features/Units/Components/UnitComp.h"
 
+namespace Engine {
+class Scene;
+}
+namespace Game {
+struct ConfigBattle;
+}
+
 namespace Game::Features::Projectile::Systems {
 
 // Moves bullets and applies their hits.
@@ -22,8 +29,8 @@ public:
     void Fields(Quib::FieldVisitor& f) override {
         f(_unitKillCmd, _towerUnitsCountChangedEv, _units, _bullets, _towers, _bulletFilter, _ecs);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalWrite<Features::Units::Commands::UnitKillCmd> _unitKillCmd;
@@ -33,6 +40,12 @@ private:
     Quib::IQuibCompFull<Features::Towers::Components::TowerComp> _towers;
     Quib::QuibFilter<Features::Projectile::Components::BulletComp> _bulletFilter;
     Quib::QuibEcs* _ecs = nullptr;
+
+    void BulletMovement();
+    void DestroyBullet(Quib::QuibEnt bullet);
+
+    const ConfigBattle* _configBattle = nullptr;
+    Engine::Scene* _scene = nullptr;
 };
 
 } // namespace Game::Features::Projectile::Systems

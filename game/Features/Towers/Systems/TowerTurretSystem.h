@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Vec2.h"
 #include "framework/Ecs/IQuibCompFull.h"
 #include "framework/Ecs/QuibEcs.h"
 #include "framework/Ecs/QuibFilter.h"
@@ -13,6 +14,12 @@
 #include "game/Features/Towers/Components/TowerTurretComp.h"
 #include "game/Features/Units/Components/UnitComp.h"
 
+#include <optional>
+
+namespace Game::World {
+class WorldCtx;
+}
+
 namespace Game::Features::Towers::Systems {
 
 // Turrets aim and fire; range views follow levels.
@@ -24,10 +31,20 @@ public:
         f(_turretChangeRangeCmd, _towers, _towerTurrets, _units, _bullets, _towerTurretFilter, _unitFilter,
           _towerFilter, _ecs, _battleService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
+
+    // The nearest foreign producing tower in the turret's range, the fallback target.
+    std::optional<Quib::QuibEnt> AttackTower(Quib::QuibEnt turret);
+    float Timer() const { return _timer; }
 
 private:
+    void UpdateRange();
+    void Attack();
+    // Range of the turret at its level; none when the tables do not reach that level.
+    static std::optional<float> RangeOf(const Components::TowerComp& tower,
+                                        const Components::TowerTurretComp& turret);
+
     Quib::IQuibNfSignalRead<Features::Towers::Commands::TurretChangeRangeCmd> _turretChangeRangeCmd;
     Quib::IQuibCompFull<Features::Towers::Components::TowerComp> _towers;
     Quib::IQuibCompFull<Features::Towers::Components::TowerTurretComp> _towerTurrets;
@@ -38,6 +55,10 @@ private:
     Quib::QuibFilter<Features::Towers::Components::TowerComp> _towerFilter;
     Quib::QuibEcs* _ecs = nullptr;
     BattleService* _battleService = nullptr;
+
+    World::WorldCtx* _world = nullptr;
+    Engine::Vec2 _tmpVector2Turret;
+    float _timer = 0.f; // no turret of any owner fires before this game time
 };
 
 } // namespace Game::Features::Towers::Systems

@@ -17,6 +17,16 @@
 #include "game/Features/Towers/Events/TowerUnitsCountChangedEv.h"
 #include "game/Features/Units/Events/UnitToTowerResolveEv.h"
 
+#include <unordered_map>
+
+namespace Engine {
+class Scene;
+}
+namespace Game {
+struct ConfigAreas;
+struct TowerLocDesc;
+} // namespace Game
+
 namespace Game::Features::Towers::Systems {
 
 // Keeps tower views in step: labels, sprites, pips, hit animation.
@@ -29,8 +39,8 @@ public:
           _pathCreateEv, _pathRemoveEv, _locSpawnEv, _towerPathCountChangeEv, _towers, _paths, _towerFilter,
           _locService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalRead<Features::Towers::Events::TowerUnitsCountChangedEv> _towerUnitsCountChangedEv;
@@ -45,6 +55,19 @@ private:
     Quib::IQuibCompFull<Features::Path::Components::PathComp> _paths;
     Quib::QuibFilter<Features::Towers::Components::TowerComp> _towerFilter;
     LocService* _locService = nullptr;
+
+    void UpdateLocData();
+    void HandleUnitsCount();
+    void OwnerChanged();
+    void LevelChanged();
+    void HandlePathCountChange();
+    void HandleTowerAnim();
+    World::WorldTower* ViewOf(Quib::QuibEnt tower) const;
+    static void SetSpriteForLevel(World::WorldTower& view, const Components::TowerComp& tower);
+
+    const ConfigAreas* _configAreas = nullptr;
+    Engine::Scene* _scene = nullptr;
+    std::unordered_map<int, const TowerLocDesc*> _towerIdToTower;
 };
 
 } // namespace Game::Features::Towers::Systems
