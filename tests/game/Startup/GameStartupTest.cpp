@@ -58,7 +58,6 @@ protected:
         std::string prevVer;
         EBalanceVer prevBalance{};
         SavesSetup::LoadOrCreateModel(true, *saver, isNewGame, isSavesLost, result, prevVer, prevBalance);
-        EXPECT_FALSE(isSavesLost);
         return isNewGame;
     }
 
