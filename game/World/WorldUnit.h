@@ -24,8 +24,11 @@ public:
 
     // Units sit directly under the placeholder, which stays at the origin, so the local
     // position is the world position; this keeps the per-frame walk free of matrix work.
-    Engine::Vec2 Position() const { return Object().LocalPosition().XY(); }
-    void SetPosition(Engine::Vec2 p) { Object().SetLocalPosition({p, 0.f}); }
+    Engine::Vec2 Position() const { return PositionOf(Object()); }
+    void SetPosition(Engine::Vec2 p) { SetPositionOf(Object(), p); }
+    // The same for a unit's object, without looking its view up.
+    static Engine::Vec2 PositionOf(const Engine::SceneObject& o) { return o.LocalPosition().XY(); }
+    static void SetPositionOf(Engine::SceneObject& o, Engine::Vec2 p) { o.SetLocalPosition({p, 0.f}); }
 
     void SpawnUnitSkeleton(const SkeletonAsset* data, std::string_view skinName);
     // Faces left when the target lies to the left of the source.

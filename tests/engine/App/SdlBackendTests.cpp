@@ -81,6 +81,38 @@ TEST_F(SdlBackendTest, MouseButtonZeroIsThePointerWithABottomLeftOrigin) {
     EXPECT_FALSE(Input::PointerHeld());
 }
 
+TEST_F(SdlBackendTest, TheFirstTouchIsThePointerAndOtherFingersAndMouseWaitTheirTurn) {
+    SdlOptions options;
+    options.Width = 100;
+    options.Height = 200;
+    App app(std::make_unique<SdlBackend>(options));
+    const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    };
+    finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+    finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f); // a second finger is not the pointer
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 1, 1);
+    app.Frame(1.0 / 60.0);
+    EXPECT_TRUE(Input::PointerPressed());
+    EXPECT_FLOAT_EQ(Input::PointerX(), 50);
+    EXPECT_FLOAT_EQ(Input::PointerY(), 150);
+    finger(SDL_FINGERMOTION, 8, 0.1f, 0.1f);
+    finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
+    finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    app.Frame(1.0 / 60.0);
+    EXPECT_TRUE(Input::PointerReleased());
+    EXPECT_FLOAT_EQ(Input::PointerY(), 100);
+    finger(SDL_FINGERDOWN, 9, 0.0f, 1.0f); // the next touch becomes the pointer
+    app.Frame(1.0 / 60.0);
+    EXPECT_TRUE(Input::PointerPressed());
+    EXPECT_FLOAT_EQ(Input::PointerY(), 0);
+}
+
 TEST_F(SdlBackendTest, MinimiseAndFocusPauseOnceRestoreResumesQuitEndsTheRun) {
     App app(std::make_unique<SdlBackend>());
     PauseGame game;

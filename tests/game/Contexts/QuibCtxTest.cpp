@@ -1,5 +1,6 @@
 #include "game/Contexts/QuibCtx.h"
 
+#include "engine/Scene/Scene.h"
 #include "framework/Common/Error.h"
 #include "framework/Common/TypeNames.h"
 #include "framework/Injection/FieldVisitor.h"
@@ -8,6 +9,7 @@
 #include "game/Contexts/EFeaturesGroupId.h"
 #include "game/Contexts/GameCtx.h"
 #include "game/Models/ModelsCtx.h"
+#include "game/World/WorldCtx.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -130,7 +132,7 @@ TEST(QuibCtx, DeclaredFieldsGiveTheGameRunOrder) {
 class GameCtxFixture : public testing::Test {
 protected:
     GameCtxFixture() : _data(DataLoader(DataLoader::DefaultRoot()).Load()) {
-        _ctx.SetScene(_data.Configs.get(), nullptr, nullptr, nullptr);
+        _ctx.SetScene(_data.Configs.get(), nullptr, nullptr, &_world);
         auto models = std::make_unique<ModelsCtx>();
         models->FixNulls();
         _ctx.SetModels(std::move(models));
@@ -138,6 +140,9 @@ protected:
     }
 
     GameData _data;
+    // The location system spawns into the world at the first run.
+    Engine::Scene _scene;
+    World::WorldCtx _world{_scene};
     GameCtx _ctx;
 };
 

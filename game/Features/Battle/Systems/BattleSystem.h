@@ -25,8 +25,8 @@ public:
         f(_battleStartCmd, _battleEndCmd, _battleStartEv, _battleEndEv, _screenShowCmd, _screenHideCmd,
           _battleService, _locService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalRead<Features::Battle::Commands::BattleStartCmd> _battleStartCmd;
@@ -37,6 +37,8 @@ private:
     Quib::IQuibNfSignalWrite<KestroUiKit::Screens::Quib::Commands::ScreenHideCmd> _screenHideCmd;
     BattleService* _battleService = nullptr;
     LocService* _locService = nullptr;
+
+    void WriteStartScreens();
 };
 
 } // namespace Game::Features::Battle::Systems

@@ -6,6 +6,7 @@
 #include "framework/Pools/IQuibNfSignalWrite.h"
 #include "framework/Pools/IQuibSignalRead.h"
 #include "framework/Systems/IQuibSystem.h"
+#include "game/Features/Battle/Services/BattleService.h"
 #include "game/Features/GameStats/Services/GameStatsService.h"
 #include "game/Features/Human/Events/HumanEndGameEv.h"
 #include "game/Features/Loc/Services/LocService.h"
@@ -20,10 +21,11 @@ class HumanEndGameSystem final : public Quib::IQuibSystem,
                                  public Quib::IQuibRunSystem {
 public:
     void Fields(Quib::FieldVisitor& f) override {
-        f(_towerOwnerChangedEv, _humanEndGameEv, _towers, _towerFilter, _locService, _gameStatsService);
+        f(_towerOwnerChangedEv, _humanEndGameEv, _towers, _towerFilter, _locService, _gameStatsService,
+          _battleService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalRead<Features::Towers::Events::TowerOwnerChangedEv> _towerOwnerChangedEv;
@@ -32,6 +34,7 @@ private:
     Quib::QuibFilter<Features::Towers::Components::TowerComp> _towerFilter;
     LocService* _locService = nullptr;
     GameStatsService* _gameStatsService = nullptr;
+    BattleService* _battleService = nullptr; // the check runs only in play mode
 };
 
 } // namespace Game::Features::Human::Systems

@@ -27,6 +27,16 @@
 #include "uikit/Screens/Quib/Commands/ScreenHideCmd.h"
 #include "uikit/Screens/Quib/Commands/ScreenShowCmd.h"
 
+namespace Game {
+struct ConfigsCtx;
+struct TowerLocDesc;
+struct ConfigBattle;
+} // namespace Game
+namespace Game::World {
+class WorldCtx;
+class WorldTower;
+} // namespace Game::World
+
 namespace Game::Features::Loc::Systems {
 
 // Spawns the current location and clears the old one on request.
@@ -38,8 +48,8 @@ public:
           _towerFabs, _towerTurrets, _paths, _pathFilter, _towerFilter, _ecs, _locService, _tutorService,
           _unitsService, _upgradesService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalRead<Features::Loc::Commands::LocSpawnCmd> _locSpawnCmd;
@@ -63,6 +73,18 @@ private:
     TutorService* _tutorService = nullptr;
     UnitsService* _unitsService = nullptr;
     UpgradesService* _upgradesService = nullptr;
+
+    void DestroyUnit(Quib::QuibEnt unit);
+    void ClearPaths();
+    void ClearTowers();
+    void WriteRespawnScreens();
+    float GetSpawnTime(const Features::Towers::Components::TowerComp& tower,
+                       const Features::Towers::Components::TowerFabComp& fab) const;
+    void SpawnLoc();
+    void SpawnTower(World::WorldTower& view, const TowerLocDesc& desc);
+
+    World::WorldCtx* _world = nullptr;
+    const ConfigsCtx* _configs = nullptr;
 };
 
 } // namespace Game::Features::Loc::Systems

@@ -12,6 +12,14 @@
 #include "game/Features/Units/Commands/ResolveUnitCombatCmd.h"
 #include "game/Features/Units/Components/UnitComp.h"
 
+namespace Game {
+struct ConfigsCtx;
+struct ConfigBattle;
+} // namespace Game
+namespace Game::World {
+class WorldCtx;
+} // namespace Game::World
+
 namespace Game::Features::Path::Systems {
 
 // Destroys retired paths once empty; their units still fight.
@@ -23,8 +31,8 @@ public:
         f(_resolveUnitCombatCmd, _paths, _units, _pathToBeRemovedTagFilter, _pathFilter, _ecs,
           _battleService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalWrite<Features::Units::Commands::ResolveUnitCombatCmd> _resolveUnitCombatCmd;
@@ -34,6 +42,13 @@ private:
     Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
     Quib::QuibEcs* _ecs = nullptr;
     BattleService* _battleService = nullptr;
+
+    void RemovePaths();
+    void UnitsFightOnHiddenPath();
+    void TryPair(const Features::Path::Components::UnitListRef& sideA,
+                 const Features::Path::Components::UnitListRef& sideB);
+
+    World::WorldCtx* _world = nullptr;
 };
 
 } // namespace Game::Features::Path::Systems

@@ -8,6 +8,7 @@
 #include "framework/Pools/IQuibSignalRead.h"
 #include "framework/Pools/IQuibSignalWrite.h"
 #include "framework/Systems/IQuibSystem.h"
+#include "game/Configs/ConfigValues.h"
 #include "game/Features/Battle/Services/BattleService.h"
 #include "game/Features/Loc/Services/LocService.h"
 #include "game/Features/Path/Commands/PathCreateCmd.h"
@@ -18,6 +19,14 @@
 #include "game/Features/Towers/Components/TowerFabComp.h"
 #include "game/Features/Towers/Events/TowerPathCountChangeEv.h"
 #include "game/Features/Upgrades/Services/UpgradesService.h"
+
+namespace Game {
+struct ConfigsCtx;
+struct ConfigBattle;
+} // namespace Game
+namespace Game::World {
+class WorldCtx;
+} // namespace Game::World
 
 namespace Game::Features::Path::Systems {
 
@@ -30,8 +39,10 @@ public:
         f(_pathCreateCmd, _pathCreateEv, _towerPathCountChangeEv, _towers, _towerFabs, _paths,
           _pathToBeRemovedTags, _pathFilter, _ecs, _battleService, _upgradesService, _locService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
+    // First production interval of a new path end; always with the human player's bonus.
+    float GetSpawnTime(Quib::QuibEnt tower) const;
 
 private:
     Quib::IQuibSignalRead<Features::Path::Commands::PathCreateCmd> _pathCreateCmd;
@@ -46,6 +57,12 @@ private:
     BattleService* _battleService = nullptr;
     UpgradesService* _upgradesService = nullptr;
     LocService* _locService = nullptr;
+
+    void CreatePath(Quib::QuibEnt a, Quib::QuibEnt b);
+    const Game::Color& ColorOf(int playerId) const;
+
+    World::WorldCtx* _world = nullptr;
+    const ConfigsCtx* _configs = nullptr;
 };
 
 } // namespace Game::Features::Path::Systems

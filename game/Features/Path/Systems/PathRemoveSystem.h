@@ -18,6 +18,14 @@
 #include "game/Features/Towers/Events/TowerLevelChangeEv.h"
 #include "game/Features/Towers/Events/TowerPathCountChangeEv.h"
 
+namespace Game {
+struct ConfigsCtx;
+struct ConfigBattle;
+} // namespace Game
+namespace Game::World {
+class WorldCtx;
+} // namespace Game::World
+
 namespace Game::Features::Path::Systems {
 
 // Retires paths after captures, cuts and lost levels.
@@ -29,8 +37,8 @@ public:
         f(_pathFromTowerRemoveCmd, _pathRemoveCmd, _towerLevelChangeEv, _pathCreateCmd, _pathRemoveEv,
           _towerPathCountChangeEv, _towers, _paths, _pathToBeRemovedTags, _pathFilter, _battleService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalRead<Features::Path::Commands::PathFromTowerRemoveCmd> _pathFromTowerRemoveCmd;
@@ -44,6 +52,15 @@ private:
     Quib::IQuibCompFull<Features::Path::Components::PathToBeRemovedTag> _pathToBeRemovedTags;
     Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
     BattleService* _battleService = nullptr;
+
+    void RemovePathsFromTower();
+    void RemovePath();
+    void RemovePathAfterLevelChange();
+    // A tower loses one active path when the end it had on the path was spawning.
+    void DropEnd(Quib::QuibEnt tower, bool isSpawning);
+    void Retire(Quib::QuibEnt pathEnt, Features::Path::Components::PathComp& path);
+
+    World::WorldCtx* _world = nullptr;
 };
 
 } // namespace Game::Features::Path::Systems

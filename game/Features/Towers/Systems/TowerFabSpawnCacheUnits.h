@@ -12,6 +12,14 @@
 #include "game/Features/Towers/Components/TowerComp.h"
 #include "game/Features/Towers/Components/TowerFabComp.h"
 
+namespace Game {
+struct ConfigsCtx;
+struct ConfigBattle;
+} // namespace Game
+namespace Game::World {
+class WorldCtx;
+} // namespace Game::World
+
 namespace Game::Features::Towers::Systems {
 
 // Sends units cached in full towers along their paths.
@@ -23,8 +31,8 @@ public:
         f(_towerFabSpawnUnitCmd, _towers, _towerFabs, _paths, _pathToBeRemovedTags, _towerFilter,
           _pathFilter);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalWrite<Features::Towers::Commands::TowerFabSpawnUnitCmd> _towerFabSpawnUnitCmd;
@@ -34,6 +42,8 @@ private:
     Quib::IQuibCompGet<Features::Path::Components::PathToBeRemovedTag> _pathToBeRemovedTags;
     Quib::QuibFilter<Features::Towers::Components::TowerComp> _towerFilter;
     Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
+
+    const ConfigBattle* _configBattle = nullptr;
 };
 
 } // namespace Game::Features::Towers::Systems

@@ -21,6 +21,14 @@
 #include "game/Features/Units/Components/UnitComp.h"
 #include "game/Features/Upgrades/Services/UpgradesService.h"
 
+namespace Game {
+struct ConfigsCtx;
+struct ConfigBattle;
+} // namespace Game
+namespace Game::World {
+class WorldCtx;
+} // namespace Game::World
+
 namespace Game::Features::Towers::Systems {
 
 // Production: units along paths, garrison growth without paths.
@@ -33,8 +41,10 @@ public:
           _paths, _pathToBeRemovedTags, _units, _pathFilter, _towerFilter, _ecs, _battleService,
           _upgradesService, _locService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
+    // The production interval of a tower for its owner, level and active paths.
+    float CalculateSpawnInterval(Quib::QuibEnt tower) const;
 
 private:
     Quib::IQuibSignalWrite<Features::Towers::Events::TowerUnitsCountChangedEv> _towerUnitsCountChangedEv;
@@ -52,6 +62,17 @@ private:
     BattleService* _battleService = nullptr;
     UpgradesService* _upgradesService = nullptr;
     LocService* _locService = nullptr;
+
+    void ProcessPathSpawning();
+    void FarmWithoutPath();
+    void SpawnUnitFromCmd();
+    bool TouchesAnyPath(Quib::QuibEnt tower);
+    void SpawnUnit(Quib::QuibEnt path, bool fromA);
+    void SpawnUnitInternal(EUnitType unitType, float moveSpeed, int playerId, Quib::QuibEnt path, bool fromA,
+                           int kills);
+
+    World::WorldCtx* _world = nullptr;
+    const ConfigsCtx* _configs = nullptr;
 };
 
 } // namespace Game::Features::Towers::Systems

@@ -21,6 +21,16 @@
 #include "game/Features/Units/Events/UnitToUnitResolveEv.h"
 #include "game/Features/Upgrades/Services/UnitsService.h"
 
+#include <utility>
+
+namespace Game {
+struct ConfigsCtx;
+struct ConfigBattle;
+} // namespace Game
+namespace Game::World {
+class WorldCtx;
+} // namespace Game::World
+
 namespace Game::Features::Units::Systems {
 
 // Decides duels and fights at towers.
@@ -33,8 +43,20 @@ public:
           _unitToUnitResolveEv, _unitToTowerResolveEv, _towerUnitsCountChangedEv, _towerEffectPoofCmd, _units,
           _towers, _towerFabs, _paths, _ecs, _unitsService, _locService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
+    // Duel rounds at a tower after which both sides fall.
+    static constexpr int MaxGarrisonRounds = 1000;
+
+    UnitResolveCombatSystem() = default;
+    explicit UnitResolveCombatSystem(int maxGarrisonRounds) : _maxGarrisonRounds(maxGarrisonRounds) {}
+
+    // Chance of the first side to survive.
+    float CalculateSurvivalChance(int str1, int str2) const;
+    // (survivedA, survivedB), never both; draws three values.
+    std::pair<bool, bool> ResolveCombatChance(int strA, int strB) const;
+    static bool GetGuaranteedKills(EUnitType attacker, EUnitType defender, int currentKills);
+    static int GetGuaranteedKills(EUnitType type);
 
 private:
     Quib::IQuibSignalRead<Features::Units::Commands::ResolveUnitCombatCmd> _resolveUnitCombatCmd;
@@ -52,6 +74,19 @@ private:
     Quib::QuibEcs* _ecs = nullptr;
     UnitsService* _unitsService = nullptr;
     LocService* _locService = nullptr;
+
+    int UnitStrength(int playerId, EUnitType type) const;
+    int GarrisonStrength(const Features::Towers::Components::TowerComp& tower) const;
+    void DestroyUnit(Quib::QuibEnt unit, Features::Path::Components::UnitList& list);
+    void ResolveUnitCombat(Quib::QuibEnt a, Quib::QuibEnt b,
+                           const Features::Path::Components::UnitListRef& listA,
+                           const Features::Path::Components::UnitListRef& listB);
+    void Capture(Quib::QuibEnt towerEnt, Features::Towers::Components::TowerComp& tower, int newOwner);
+    void ResolveUnitVsTower(Quib::QuibEnt unit, Quib::QuibEnt tower);
+
+    World::WorldCtx* _world = nullptr;
+    const ConfigBattle* _configBattle = nullptr;
+    int _maxGarrisonRounds = MaxGarrisonRounds;
 };
 
 } // namespace Game::Features::Units::Systems

@@ -14,6 +14,14 @@
 #include "game/Features/Units/Commands/UnitKillCmd.h"
 #include "game/Features/Units/Components/UnitComp.h"
 
+namespace Game {
+struct ConfigsCtx;
+struct ConfigBattle;
+} // namespace Game
+namespace Game::World {
+class WorldCtx;
+} // namespace Game::World
+
 namespace Game::Features::Units::Systems {
 
 // Moves units along their paths and hands meetings and arrivals to combat.
@@ -25,8 +33,10 @@ public:
         f(_unitKillCmd, _resolveUnitCombatCmd, _resolveTowerCombatCmd, _units, _paths, _towers, _unitFilter,
           _pathFilter, _ecs);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
+    // Removes the last occurrence of the unit; nothing when it is absent.
+    static void RemoveUnitFromList(Features::Path::Components::UnitList& list, Quib::QuibEnt unit);
 
 private:
     Quib::IQuibSignalRead<Features::Units::Commands::UnitKillCmd> _unitKillCmd;
@@ -38,6 +48,14 @@ private:
     Quib::QuibFilter<Features::Units::Components::UnitComp> _unitFilter;
     Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
     Quib::QuibEcs* _ecs = nullptr;
+
+    void MoveUnits();
+    void CanMovePath(Features::Path::Components::UnitList& list, Quib::QuibEnt tower);
+    void FightUnits();
+    void KillUnits();
+
+    World::WorldCtx* _world = nullptr;
+    const ConfigBattle* _configBattle = nullptr;
 };
 
 } // namespace Game::Features::Units::Systems

@@ -1,0 +1,152 @@
+#include "game/Features/Loc/Systems/LocSystem.h"
+
+#include "engine/Scene/Scene.h"
+#include "engine/Time.h"
+#include "framework/Common/Error.h"
+#include "game/Configs/ConfigTowerFab.h"
+#include "game/Configs/ConfigTowerTurret.h"
+#include "game/Configs/ConfigsCtx.h"
+#include "game/Contexts/ICtxForSystems.h"
+#include "game/World/WorldCtx.h"
+#include "game/World/WorldLoc.h"
+#include "game/World/WorldTower.h"
+#include "game/World/WorldUnit.h"
+
+#include <map>
+#include <string>
+
+namespace Game::Features::Loc::Systems {
+
+using Path::Components::PathComp;
+using Towers::Components::TowerComp;
+using Towers::Components::TowerFabComp;
+using Towers::Components::TowerTurretComp;
+using Units::Components::UnitComp;
+
+void LocSystem::Init(Quib::IQuibSystemsInitData& initData) {
+    auto& ctx = dynamic_cast<ICtxForSystems&>(initData);
+    _world = ctx.World();
+    _configs = &ctx.Configs();
+    if (!_world) throw Quib::Error("LocSystem needs the world context");
+    const ConfigPlayer& player = _configs->Player;
+    if (_tutorService->IsCompleted() && player.IsStarFromAreaLoc) {
+        _locService->SetArea(player.AreaIdIfTutorComplite);
+        _locService->SetLoc(player.LocIdIfTutorComplite);
+    }
+    SpawnLoc();
+}
+
+void LocSystem::Run() {
+    if (_locSpawnCmd.IsEmpty()) return;
+    _battleEndCmd.Add();
+    ClearPaths();
+    ClearTowers();
+    WriteRespawnScreens();
+    SpawnLoc();
+}
+
+// Hide the end and gameplay screens, show the footer and the fight screen. The screens themselves are
+// not in the game yet; their commands go here once they are.
+void LocSystem::WriteRespawnScreens() {}
+
+void LocSystem::DestroyUnit(Quib::QuibEnt unit) {
+    if (!_units.Has(unit)) return;
+    _world->DestroyObject(_units.Get(unit).View.Object());
+    _ecs->DestroyEnt(unit);
+}
+
+void LocSystem::ClearPaths() {
+    for (Quib::QuibEnt e : _pathFilter) {
+        PathComp& path = _paths.Get(e);
+        for (Quib::QuibEnt u : *path.UnitsAtoB)
+            DestroyUnit(u);
+        for (Quib::QuibEnt u : *path.UnitsBtoA)
+            DestroyUnit(u);
+        if (path.View.IsSet()) _world->DestroyObject(path.View.Object());
+        _ecs->DestroyEnt(e);
+    }
+}
+
+void LocSystem::ClearTowers() {
+    for (Quib::QuibEnt e : _towerFilter) {
+        if (_towerTurrets.Has(e)) _world->DestroyObject(_towerTurrets.Get(e).AttackRangePrefab);
+        _ecs->DestroyEnt(e);
+    }
+}
+
+float LocSystem::GetSpawnTime(const TowerComp& tower, const TowerFabComp& fab) const {
+    const float interval =
+        _configs->Path.FindInterval(tower.Level, tower.PathsCount).value_or(fab.SpawnInterval);
+    return interval - _upgradesService->GetSpawnTimeBonusValue() -
+           _locService->GetCurrentAreaConfig().AreaBonusSpawnSpeed;
+}
+
+void LocSystem::SpawnLoc() {
+    if (!_tutorService->IsCompleted()) _locService->SetLoc(_tutorService->CurrStep());
+    const ConfigArea& area = _locService->GetCurrentAreaConfig();
+    const ConfigLoc& loc = _locService->GetCurrentLocConfig();
+    if (!loc.LocPrefab) throw Quib::Error("location \"" + loc.Id + "\" has no layout");
+
+    if (World::WorldLoc* current = _world->CurrentLoc()) _world->DestroyObject(current->Handle());
+    const std::vector<World::WorldTower*> views = _world->SpawnLoc(*loc.LocPrefab);
+
+    std::map<int, const TowerLocDesc*> byId;
+    for (const TowerLocDesc& desc : loc.Towers)
+        if (!byId.emplace(desc.LocTowerId, &desc).second)
+            throw Quib::Error("location \"" + loc.Id + "\" has two towers with id " +
+                              std::to_string(desc.LocTowerId));
+
+    for (int i = 0; i < static_cast<int>(area.UnitTypeToPlayerUnit.size()); ++i)
+        _unitsService->UnlockUnit(i);
+
+    for (World::WorldTower* view : views) {
+        const auto it = byId.find(view->Id());
+        if (it == byId.end()) continue; // scenery
+        SpawnTower(*view, *it->second);
+    }
+    _locSpawnEv.Add();
+    _resetLocRewardCmd.Add();
+}
+
+void LocSystem::SpawnTower(World::WorldTower& view, const TowerLocDesc& desc) {
+    const Quib::QuibEnt e = _ecs->CreateEnt();
+    view.SetEntity(e);
+    view.SetUnitsCount(desc.StartUnitsCount);
+
+    TowerComp& tower = _towers.Add(e);
+    tower.View = Engine::ComponentRef<World::WorldTower>(view);
+    tower.PlayerId = desc.PlayerId;
+    tower.UnitsCount = desc.StartUnitsCount;
+    tower.UnitType = desc.UnitType;
+
+    view.SetMaxUnitCount(_configs->Battle.MaxUnitsCount());
+    view.SetActivePathCount(0);
+
+    const int area = _locService->CurrentArea();
+    const int type = static_cast<int>(desc.UnitType);
+    if (const auto* fabCfg = dynamic_cast<const ConfigTowerFab*>(desc.TowerBase)) {
+        TowerFabComp& fab = _towerFabs.Add(e);
+        fab.UnitPrefab = fabCfg->UnitPrefab;
+        fab.SpawnInterval = fabCfg->SpawnDefaultInterval;
+        const float first = Engine::Time::Now() + GetSpawnTime(tower, fab);
+        fab.NextSpawnTime.assign(static_cast<std::size_t>(_configs->Battle.PlayerIdsCount()), first);
+        tower.LvlToSprite = fabCfg->GetListTypeToSprite(tower.PlayerId, type);
+        view.SetFloor(fabCfg->GetAreaFloorSprite(area, type, tower.Level));
+    } else if (const auto* turretCfg = dynamic_cast<const ConfigTowerTurret*>(desc.TowerBase)) {
+        TowerTurretComp& turret = _towerTurrets.Add(e);
+        turret.BulletPrefab = turretCfg->BulletPrefab;
+        turret.LvlToAttackRange = turretCfg->RangeByLevel;
+        turret.AttackCooldownPerLvl = turretCfg->AttackCooldownPerLvl;
+        if (turretCfg->AttackRangePrefab)
+            turret.AttackRangePrefab =
+                _world->SpawnRange(*turretCfg->AttackRangePrefab, view.Position()).Handle();
+        tower.LvlToSprite = turretCfg->GetListTypeToSprite(tower.PlayerId, type);
+        _turretChangeRangeCmd.AddNf().Set(e);
+        view.SetFloor(turretCfg->GetAreaFloorSprite(area, static_cast<int>(EUnitType::Easy), 0));
+    }
+
+    _towerUnitsCountChangedEv.Add().Set(e);
+    _towerLevelChangeEv.Add().Set(e, true);
+}
+
+} // namespace Game::Features::Loc::Systems

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/Context/QuibContextBase.h"
+
+#include <stdexcept>
+
+namespace Game::Testing {
+
+class SignalRecorder;
+
+// The battle's own systems, grouped as the game's features group them, without input, the enemy,
+// turrets, views and screens, plus a recorder that runs last: what a scripted scenario drives.
+class BattleTestCtx final : public Quib::QuibContextBase {
+public:
+    explicit BattleTestCtx(int maxGarrisonRounds = 1000);
+
+    const SignalRecorder& Recorder() const { return *_recorder; }
+    // The one system of class S.
+    template <class S> S& System() {
+        for (auto& [id, features] : _groups)
+            for (auto& feature : features)
+                for (auto& system : feature->Systems())
+                    if (auto* s = dynamic_cast<S*>(system.get())) return *s;
+        throw std::logic_error("no such system");
+    }
+
+protected:
+    FeaturesGroupList& FeaturesGroups() override { return _groups; }
+
+private:
+    FeaturesGroupList _groups;
+    SignalRecorder* _recorder = nullptr;
+};
+
+} // namespace Game::Testing

@@ -1,0 +1,268 @@
+#include "engine/Time.h"
+#include "game/Features/Path/Commands/PathFromTowerRemoveCmd.h"
+#include "game/Features/Towers/Events/TowerUnitsCountChangedEv.h"
+#include "game/World/WorldPath.h"
+#include "tests/game/Battle/BattleFixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace Game::Testing {
+namespace {
+
+// Player towers 1 and 2, enemy towers 3 and 4, neutral 5, all far apart so no unit arrives; a rock
+// between towers 1 and 6 (a player tower) blocks that line.
+BattleFixture::Options Map(int playerUnits = 15) {
+    BattleFixture::Options o;
+    o.Towers = {{1, 0.f, 0.f, 1, playerUnits}, {2, 40.f, 0.f, 1, playerUnits}, {3, 0.f, 40.f, 2, 15},
+                {4, 40.f, 40.f, 2, 15},        {5, 20.f, 60.f, 0, 5},          {6, 0.f, -40.f, 1, 5}};
+    o.Obstacles = {{0.f, -20.f, 1.f}};
+    return o;
+}
+
+struct Battle : BattleFixture {
+    explicit Battle(BattleFixture::Options o = Map()) : BattleFixture(std::move(o)) {
+        StartBattle();
+        Frame();
+    }
+    bool HasEvent(const std::vector<Features::Towers::Events::TowerPathCountChangeEv>& evs, int towerId) {
+        const Quib::QuibEnt t = Tower(towerId);
+        return std::any_of(evs.begin(), evs.end(), [&](const auto& e) { return e.Tower == t; });
+    }
+    void Capture(int towerId, int newOwner) {
+        TowerOf(towerId).PlayerId = newOwner;
+        Write<Features::Path::Commands::PathFromTowerRemoveCmd>().Set(Tower(towerId));
+    }
+    void SetGarrison(int towerId, int units) {
+        TowerOf(towerId).UnitsCount = units;
+        Write<Features::Towers::Events::TowerUnitsCountChangedEv>().Set(Tower(towerId));
+    }
+};
+
+struct CreateCase {
+    const char* Name;
+    std::vector<std::pair<int, int>> Before; // requests, one frame each
+    std::pair<int, int> Request;
+    bool IsMade;        // a new live path from the request's A to B
+    int PathsOfA;       // A's active paths afterwards
+    int LivePathsCount; // live paths afterwards
+};
+
+class PathCreateRules : public testing::TestWithParam<CreateCase> {};
+
+TEST_P(PathCreateRules, Table) {
+    const auto& c = GetParam();
+    Battle f;
+    for (auto [a, b] : c.Before) {
+        f.RequestPath(a, b);
+        f.Frame();
+    }
+    f.RequestPath(c.Request.first, c.Request.second);
+    f.Frame();
+    EXPECT_EQ(f.HasLivePath(c.Request.first, c.Request.second), c.IsMade);
+    EXPECT_EQ(f.TowerOf(c.Request.first).PathsCount, c.PathsOfA);
+    EXPECT_EQ(int(f.LivePaths().size()), c.LivePathsCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PathCreateRules,
+    testing::Values(CreateCase{"Plain", {}, {1, 3}, true, 1, 1},
+                    CreateCase{"SameTower", {}, {1, 1}, false, 0, 0},
+                    CreateCase{"ThroughARock", {}, {1, 6}, false, 0, 0},
+                    CreateCase{"FromANeutral", {}, {5, 1}, false, 0, 0},
+                    CreateCase{"Duplicate", {{1, 3}}, {1, 3}, true, 1, 1},
+                    CreateCase{"AnswerMakesTwoWay", {{3, 1}}, {1, 3}, false, 1, 1},
+                    CreateCase{"SecondAnswerIsADuplicate", {{3, 1}, {1, 3}}, {1, 3}, false, 1, 1},
+                    CreateCase{"OwnReverseIsReplaced", {{2, 1}}, {1, 2}, true, 1, 1},
+                    CreateCase{"OverTheLevelLimit", {{1, 3}, {1, 4}}, {1, 5}, false, 2, 2}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(PathCreate, AnswerKeepsTheEntityAndShowsTwoColours) {
+    Battle f;
+    f.RequestPath(3, 1);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(3, 1);
+    f.RequestPath(1, 3);
+    f.Frame();
+    EXPECT_EQ(f.LivePath(3, 1), path);
+    EXPECT_TRUE(f.PathOf(path).IsCanSpawnB);
+    ASSERT_EQ(f.Last().PathCreated.size(), 1u);
+    EXPECT_EQ(f.Last().PathCreated[0].Path, path);
+    EXPECT_TRUE(f.PathOf(path).View.Get(f.Scene())->IsDouble());
+    EXPECT_GT(f.PathOf(path).NextSpawnTimeFromB, Engine::Time::Now());
+}
+
+TEST(PathCreate, ReplacedReverseRetiresAndCountsDown) {
+    Battle f;
+    f.RequestPath(2, 1);
+    f.Frame();
+    const Quib::QuibEnt old = f.LivePath(2, 1);
+    f.RequestPath(1, 2);
+    f.Frame();
+    EXPECT_TRUE(f.IsRetired(old));
+    EXPECT_FALSE(f.PathOf(old).View.IsSet());
+    EXPECT_EQ(f.TowerOf(2).PathsCount, 0);
+    EXPECT_TRUE(f.HasEvent(f.Last().PathCountChanged, 2));
+}
+
+TEST(PathCreate, DuplicateAllowedOnceTheFirstIsRetired) {
+    Battle f;
+    f.RequestPath(1, 3);
+    f.Frame();
+    const Quib::QuibEnt first = f.LivePath(1, 3);
+    f.CutPath(first);
+    f.Frame();
+    EXPECT_TRUE(f.IsRetired(first) || !f.Quib().Ecs().IsEntAlive(first));
+    f.RequestPath(1, 3);
+    f.Frame();
+    EXPECT_TRUE(f.HasLivePath(1, 3));
+    EXPECT_NE(f.LivePath(1, 3), first);
+}
+
+TEST(PathCreate, NothingOutsidePlayMode) {
+    BattleFixture f(Map());
+    f.RequestPath(1, 3);
+    f.Frame();
+    EXPECT_TRUE(f.Paths().empty());
+}
+
+TEST(PathCapture, TowerAOfATwoWayPathRetiresItAndBContinuesAlone) {
+    Battle f;
+    f.RequestPath(1, 3);
+    f.Frame();
+    f.RequestPath(3, 1);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(1, 3);
+    ASSERT_TRUE(f.PathOf(path).IsCanSpawnB);
+    f.Capture(1, 2);
+    f.Frame();
+    EXPECT_TRUE(f.IsRetired(path));
+    EXPECT_TRUE(f.HasLivePath(3, 1)) << "B's side is made again as its own path";
+    EXPECT_EQ(f.TowerOf(3).PathsCount, 1);
+    EXPECT_EQ(f.TowerOf(1).PathsCount, 0);
+}
+
+TEST(PathCapture, TowerBOfATwoWayPathRetiresItAndAContinuesAlone) {
+    Battle f;
+    f.RequestPath(1, 3);
+    f.Frame();
+    f.RequestPath(3, 1);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(1, 3);
+    f.Capture(3, 1);
+    f.Frame();
+    EXPECT_TRUE(f.IsRetired(path));
+    EXPECT_TRUE(f.HasLivePath(1, 3));
+    EXPECT_NE(f.LivePath(1, 3), path);
+    EXPECT_EQ(f.TowerOf(1).PathsCount, 1);
+    EXPECT_EQ(f.TowerOf(3).PathsCount, 0);
+    EXPECT_TRUE(f.HasEvent(f.Last().PathCountChanged, 1));
+}
+
+TEST(PathCapture, OwnPathsRetireAndPathsEndingThereStay) {
+    Battle f;
+    f.RequestPath(3, 1);
+    f.Frame();
+    f.RequestPath(4, 3);
+    f.Frame();
+    const Quib::QuibEnt own = f.LivePath(3, 1);
+    const Quib::QuibEnt incoming = f.LivePath(4, 3);
+    f.Capture(3, 1);
+    f.Frame();
+    EXPECT_TRUE(f.IsRetired(own));
+    ASSERT_EQ(f.Last().PathRemoved.size(), 1u);
+    EXPECT_FALSE(f.IsRetired(incoming));
+    EXPECT_EQ(f.TowerOf(3).PathsCount, 0);
+}
+
+TEST(PathCut, EnemyOneWayPathCannotBeCut) {
+    Battle f;
+    f.RequestPath(3, 1);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(3, 1);
+    f.CutPath(path);
+    f.Frame();
+    EXPECT_FALSE(f.IsRetired(path));
+    EXPECT_EQ(f.TowerOf(3).PathsCount, 1);
+}
+
+TEST(PathCut, CuttingTheAnswerWithdrawsOnlyTheAnswer) {
+    Battle f;
+    f.RequestPath(3, 1);
+    f.Frame();
+    f.RequestPath(1, 3);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(3, 1);
+    f.CutPath(path);
+    f.Frame();
+    EXPECT_FALSE(f.IsRetired(path));
+    EXPECT_FALSE(f.PathOf(path).IsCanSpawnB);
+    EXPECT_FALSE(f.PathOf(path).View.Get(f.Scene())->IsDouble());
+    EXPECT_EQ(f.TowerOf(1).PathsCount, 0);
+    EXPECT_EQ(f.TowerOf(3).PathsCount, 1);
+}
+
+TEST(PathCut, OwnTwoWayPathRetiresAndTheOtherSideContinues) {
+    Battle f;
+    f.RequestPath(1, 3);
+    f.Frame();
+    f.RequestPath(3, 1);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(1, 3);
+    f.CutPath(path);
+    f.CutPath(path); // a swipe may cross it twice
+    f.Frame();
+    EXPECT_TRUE(f.IsRetired(path));
+    EXPECT_TRUE(f.HasLivePath(3, 1));
+    EXPECT_EQ(f.TowerOf(1).PathsCount, 0);
+    EXPECT_EQ(f.TowerOf(3).PathsCount, 1);
+}
+
+TEST(PathLevelLoss, OneWayPathGoesFirstOnePerFrame) {
+    Battle f(Map(25)); // level 2: three paths
+    f.RequestPath(4, 1);
+    f.Frame();
+    f.RequestPath(1, 4); // two-way, drawn by 4
+    f.RequestPath(1, 3);
+    f.RequestPath(1, 5);
+    f.Frame();
+    ASSERT_EQ(f.TowerOf(1).PathsCount, 3);
+    f.SetGarrison(1, 5); // level 0: one path
+    f.Frame();
+    EXPECT_EQ(f.TowerOf(1).PathsCount, 2);
+    EXPECT_TRUE(f.IsRetired(f.Paths()[1]) || f.IsRetired(f.Paths()[2]));
+    EXPECT_FALSE(f.IsRetired(f.LivePath(4, 1)))
+        << "the answer on the enemy's path is not the tower's own path";
+    f.Frame();
+    EXPECT_EQ(f.TowerOf(1).PathsCount, 2) << "nothing more until the level changes again";
+}
+
+TEST(PathLevelLoss, FirstTowerWithoutExcessEndsTheFrame) {
+    Battle f(Map(25));
+    f.RequestPath(1, 3);
+    f.RequestPath(2, 3);
+    f.RequestPath(2, 4);
+    f.Frame();
+    f.SetGarrison(1, 15); // level 1, one path: no excess
+    f.SetGarrison(2, 5);  // level 0 with two paths
+    f.Frame();
+    EXPECT_EQ(f.TowerOf(2).PathsCount, 2);
+}
+
+TEST(PathRetired, DestroyedOnceItsUnitsAreGone) {
+    Battle f;
+    f.RequestPath(1, 3);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(1, 3);
+    const Quib::QuibEnt walker = f.AddUnit(path, true, 1, EUnitType::Easy);
+    f.CutPath(path);
+    f.Frame();
+    f.Frames(5);
+    EXPECT_TRUE(f.Quib().Ecs().IsEntAlive(path)) << "its unit still walks";
+    f.UnitOf(walker).MoveSpeed = 1000.f;
+    f.Frames(5);
+    EXPECT_FALSE(f.Quib().Ecs().IsEntAlive(path));
+}
+
+} // namespace
+} // namespace Game::Testing
