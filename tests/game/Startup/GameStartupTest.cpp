@@ -9,6 +9,8 @@
 #include "game/Contexts/GameCtx.h"
 #include "game/Contexts/QuibCtx.h"
 #include "game/Features/Battle/Services/BattleService.h"
+#include "game/Features/Path/Components/PathComp.h"
+#include "game/Features/Towers/Components/TowerFabComp.h"
 #include "game/Features/Towers/Components/TowerComp.h"
 #include "game/Models/ModelArea.h"
 #include "game/Models/ModelGame.h"
@@ -16,6 +18,7 @@
 #include "game/Models/SavesSetup.h"
 #include "game/Startup/GameStartup.h"
 #include "game/World/WorldCtx.h"
+#include "game/World/WorldTower.h"
 #include "saves/QuibSaver.h"
 
 #include <cstdlib>
@@ -103,6 +106,62 @@ TEST_F(GameStartupTest, PauseSavesTheProgress) {
     app->Run();
     EXPECT_TRUE(savedWhilePlaying);
     EXPECT_EQ(startup.Ctx().Models().Game->Area->CurrentArea, area);
+}
+
+// The mouse through the real loop: a drag from an own producing tower to the nearest other tower lays
+// a path from it.
+TEST_F(GameStartupTest, AMouseDragLaysAPath) {
+    using Features::Towers::Components::TowerComp;
+    auto app = HeadlessApp(1000); // frames are driven one by one below
+    Engine::Scene scene;
+    Engine::SceneLoop loop(*app, scene);
+    GameStartup startup(*app, scene);
+    startup.Start();
+    app->SetGame(&startup);
+    constexpr double Dt = 1.0 / 60.0;
+    for (int i = 0; i < 5; ++i)
+        app->Frame(Dt);
+
+    QuibCtx& quib = startup.Ctx().Quib();
+    ASSERT_TRUE(quib.Services().Get<BattleService>().IsPlayMode());
+    auto towers = quib.Ecs().GetCompFull<TowerComp>();
+    auto fabs = quib.Ecs().GetCompFull<Features::Towers::Components::TowerFabComp>();
+    Quib::QuibEnt from{}, to{};
+    float best = 1e9f;
+    for (Quib::QuibEnt a : quib.Ecs().GetFilter<Quib::QuibFilter<TowerComp>>()) {
+        if (towers.Get(a).PlayerId != 1 || !fabs.Has(a)) continue;
+        for (Quib::QuibEnt b : quib.Ecs().GetFilter<Quib::QuibFilter<TowerComp>>()) {
+            if (a == b) continue;
+            const float d = Engine::Vec2::Distance(towers.Get(a).View.Get(scene)->Position(),
+                                                   towers.Get(b).View.Get(scene)->Position());
+            if (d < best) {
+                best = d;
+                from = a;
+                to = b;
+            }
+        }
+    }
+    ASSERT_NE(from, Quib::QuibEnt{}) << "the first location has no producing tower of the player";
+    auto screenOf = [&](Quib::QuibEnt e) {
+        return scene.MainCamera().WorldToScreen({towers.Get(e).View.Get(scene)->Position(), 0.f}).XY();
+    };
+    const Engine::Vec2 a = screenOf(from), b = screenOf(to);
+    auto& script = dynamic_cast<Engine::HeadlessBackend&>(app->Backend()).Script();
+    const std::uint64_t f = Engine::Time::FrameCount() + 1;
+    script.PointerMove(f, a.x, a.y).PointerDown(f + 1, a.x, a.y);
+    for (int i = 1; i <= 5; ++i) {
+        const Engine::Vec2 p = Engine::Vec2::Lerp(a, b, static_cast<float>(i) / 5.f);
+        script.PointerMove(f + 1 + static_cast<std::uint64_t>(i), p.x, p.y);
+    }
+    script.PointerUp(f + 8, b.x, b.y);
+    for (int i = 0; i < 12; ++i)
+        app->Frame(Dt);
+
+    bool laid = false;
+    auto paths = quib.Ecs().GetCompFull<Features::Path::Components::PathComp>();
+    for (Quib::QuibEnt p : quib.Ecs().GetFilter<Quib::QuibFilter<Features::Path::Components::PathComp>>())
+        laid = laid || (paths.Get(p).TowerA == from && paths.Get(p).TowerB == to);
+    EXPECT_TRUE(laid);
 }
 
 // Before start-up has finished a pause writes nothing.
