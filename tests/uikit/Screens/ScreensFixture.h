@@ -40,6 +40,8 @@ public:
     int PreShowCount = 0;
     // What the hook saw: IsShown already switched, canvases not yet.
     bool ShownSeenInHook = false;
+    // Runs inside OnPreShow, as a screen that opens another one would.
+    std::function<void()> OnShowHook;
 
     template <class Child> Self& Accept() {
         this->OwnHierarchy().template Add<Child>();
@@ -56,6 +58,7 @@ protected:
         ++PreShowCount;
         ShownSeenInHook = this->IsShown();
         if (HookLog) HookLog->push_back("+" + Name());
+        if (OnShowHook) OnShowHook();
     }
     void OnPreHide() override {
         ShownSeenInHook = this->IsShown();

@@ -336,6 +336,14 @@ TEST_F(ScreensSystemTest, FrameInWhichACommandTakesEffect) {
     EXPECT_EQ(w.Step().Hidden, L{});
 }
 
+// A command a screen writes while it is being shown (inside the run) is carried out in the next run.
+TEST_F(ScreensSystemTest, CommandWrittenByAScreenDuringTheRunTakesEffectNextRun) {
+    auto show = w.ecs.Pools().GetNfSignalWrite<ScreenShowCmd>();
+    w.Screen<A>().OnShowHook = [show] { show.AddNf().Set<P>(false); };
+    EXPECT_EQ(w.ShowNow<A>().Shown, L{"A"});
+    EXPECT_EQ(w.Step().Shown, L{"P"});
+}
+
 TEST(ScreensSystemStartTest, CommandsWrittenBeforeTheFirstRunAreDiscarded) {
     // Built like World, but a command is written before the first run.
     Engine::Scene scene;
