@@ -28,6 +28,7 @@
 #include "game/World/WorldUnit.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -69,8 +70,8 @@ constexpr int UnitsPerPath = 50;
 constexpr float Spacing = 80.f;
 constexpr float Dt = 1.f / 60.f;
 
-struct Battle {
-    explicit Battle(int units) {
+struct BattleBench {
+    explicit BattleBench(int units) {
         Engine::LogStream::SetEcho(false);
         Engine::Time::Reset();
         Engine::Random::Seed(1);
@@ -118,7 +119,7 @@ struct Battle {
         Frame();
         quib.Pools().GetSignalWrite<Battle::Commands::BattleStartCmd>().Add();
         auto create = quib.Pools().GetSignalWrite<Path::Commands::PathCreateCmd>();
-        std::vector<Quib::QuibEnt> byId(std::size_t(towers));
+        std::vector<Quib::QuibEnt> byId(static_cast<std::size_t>(towers));
         auto towerComps = quib.Ecs().GetCompFull<Towers::Components::TowerComp>();
         for (Quib::QuibEnt e : quib.Ecs().GetFilter<Quib::QuibFilter<Towers::Components::TowerComp>>())
             byId[std::size_t(towerComps.Get(e).View.Get(scene)->Id())] = e;
@@ -161,7 +162,7 @@ struct Battle {
 };
 
 void BM_BattleFrame(benchmark::State& state) {
-    Battle battle(int(state.range(0)));
+    BattleBench battle(int(state.range(0)));
     for (auto _ : state)
         battle.Frame();
     state.counters["units"] = double(battle.unitCount);

@@ -9,6 +9,9 @@
 #include "game/World/WorldTower.h"
 #include "game/World/WorldUnit.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Game::Features::Towers::Systems {
 
 using Path::Components::PathComp;
@@ -47,16 +50,30 @@ void TowerFabSystem::ProcessPathSpawning() {
     }
 }
 
-bool TowerFabSystem::TouchesAnyPath(Quib::QuibEnt tower) {
+void TowerFabSystem::MarkPathEnds() {
+    // One pass over the paths instead of one per tower; the marks are stamped with a frame number,
+    // so the array is never cleared and, once grown, never allocates.
+    ++_markStamp;
+    auto mark = [this](Quib::QuibEnt tower) {
+        const auto id = static_cast<std::size_t>(tower.Id);
+        if (id >= _pathEndMarks.size()) _pathEndMarks.resize(std::max(id + 1, _pathEndMarks.size() * 2), 0);
+        _pathEndMarks[id] = _markStamp;
+    };
     for (Quib::QuibEnt e : _pathFilter) {
         const PathComp& path = _paths.Get(e);
-        if (path.TowerA == tower || path.TowerB == tower) return true;
+        mark(path.TowerA);
+        mark(path.TowerB);
     }
-    return false;
+}
+
+bool TowerFabSystem::TouchesAnyPath(Quib::QuibEnt tower) const {
+    const auto id = static_cast<std::size_t>(tower.Id);
+    return id < _pathEndMarks.size() && _pathEndMarks[id] == _markStamp;
 }
 
 void TowerFabSystem::FarmWithoutPath() {
     const float now = Engine::Time::Now();
+    MarkPathEnds();
     for (Quib::QuibEnt e : _towerFilter) {
         TowerComp& tower = _towers.Get(e);
         if (PlayerHelper::IsNeutral(tower.PlayerId)) continue;
@@ -64,8 +81,7 @@ void TowerFabSystem::FarmWithoutPath() {
         if (!_towerFabs.Has(e)) continue;
         TowerFabComp& fab = _towerFabs.Get(e);
         const auto owner = static_cast<std::size_t>(tower.PlayerId);
-        if (owner >= fab.NextSpawnTime.size())
-            throw Quib::Error("no spawn time for player " + std::to_string(owner));
+        if (owner >= fab.NextSpawnTime.size()) throw Quib::Error("no spawn time for player " + std::to_string(owner));
         if (fab.NextSpawnTime[owner] > now) continue;
         fab.NextSpawnTime[owner] = CalculateSpawnInterval(e) + now;
         ++tower.UnitsCount;

@@ -8,6 +8,9 @@
 #include "framework/Pools/IQuibSignalRead.h"
 #include "framework/Pools/IQuibSignalWrite.h"
 #include "framework/Systems/IQuibSystem.h"
+
+#include <cstdint>
+#include <vector>
 #include "game/Features/Battle/Events/BattleStartEv.h"
 #include "game/Features/Battle/Services/BattleService.h"
 #include "game/Features/Loc/Events/LocSpawnEv.h"
@@ -66,13 +69,17 @@ private:
     void ProcessPathSpawning();
     void FarmWithoutPath();
     void SpawnUnitFromCmd();
-    bool TouchesAnyPath(Quib::QuibEnt tower);
+    void MarkPathEnds();
+    // A path, retired or not, starts or ends at the tower (marked this frame).
+    bool TouchesAnyPath(Quib::QuibEnt tower) const;
     void SpawnUnit(Quib::QuibEnt path, bool fromA);
     void SpawnUnitInternal(EUnitType unitType, float moveSpeed, int playerId, Quib::QuibEnt path, bool fromA,
                            int kills);
 
     World::WorldCtx* _world = nullptr;
     const ConfigsCtx* _configs = nullptr;
+    std::vector<std::uint32_t> _pathEndMarks; // by tower entity id: the stamp of the frame it was seen
+    std::uint32_t _markStamp = 0;
 };
 
 } // namespace Game::Features::Towers::Systems
