@@ -8,7 +8,7 @@
 #include "game/Features/Towers/Systems/TowerTurretSystem.h"
 #include "game/World/WorldBullet.h"
 #include "tests/game/Battle/SystemsRig.h"
-#include "tests/game/Support/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
