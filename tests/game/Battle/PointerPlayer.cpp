@@ -18,6 +18,8 @@ using Features::Towers::Components::TowerFabComp;
 namespace {
 // A refused or blocked pair is left alone for this many frames.
 constexpr int RetryAfterFrames = 300;
+// A cut crosses its path in this many frames, long enough to count as a swipe.
+constexpr int SwipeFrames = 10;
 } // namespace
 
 void PointerPlayer::Step() {
@@ -35,8 +37,23 @@ void PointerPlayer::Step() {
         _rig.Release(_to);
         _state = EState::Idle;
         return;
+    case EState::Swiping:
+        ++_swipeStep;
+        if (_swipeStep < SwipeFrames) {
+            _rig.Move(_from + (_to - _from) * (static_cast<float>(_swipeStep) / SwipeFrames));
+        } else {
+            _rig.Release(_to);
+            _state = EState::Idle;
+        }
+        return;
     case EState::Idle:
-        if (_frame % _thinkEvery == 0 && Choose()) {
+        if (_frame % _thinkEvery != 0) return;
+        if (ChooseCut()) {
+            _rig.Press(_from);
+            _state = EState::Swiping;
+            _swipeStep = 0;
+            ++_swipes;
+        } else if (Choose()) {
             _rig.Press(_from);
             _state = EState::Pressed;
             ++_drags;
@@ -71,6 +88,28 @@ bool PointerPlayer::Choose() {
         _from = sourceView->Position();
         _to = towers.Get(best).View.Get(_rig.Scene())->Position();
         _attempts.push_back({source, best, _frame});
+        return true;
+    }
+    return false;
+}
+
+bool PointerPlayer::ChooseCut() {
+    auto towers = _rig.Comps<TowerComp>();
+    auto retired = _rig.Comps<PathToBeRemovedTag>();
+    for (const Quib::QuibEnt p : _rig.Paths()) {
+        const auto& path = _rig.PathOf(p);
+        if (retired.Has(p) || !PlayerHelper::IsPlayer(path.PlayerId) || !towers.Has(path.TowerB)) continue;
+        if (!PlayerHelper::IsPlayer(towers.Get(path.TowerB).PlayerId) || RecentlyTried(p, p)) continue;
+        const auto* a = towers.Get(path.TowerA).View.Get(_rig.Scene());
+        const auto* b = towers.Get(path.TowerB).View.Get(_rig.Scene());
+        if (a == nullptr || b == nullptr) continue;
+        // Across the middle of the path, square to it.
+        const Engine::Vec2 mid = (a->StartEndPointPosition() + b->StartEndPointPosition()) * 0.5f;
+        const Engine::Vec2 d = (b->StartEndPointPosition() - a->StartEndPointPosition()).Normalized();
+        const Engine::Vec2 side{-d.y, d.x};
+        _from = mid - side * 1.2f;
+        _to = mid + side * 1.2f;
+        _attempts.push_back({p, p, _frame});
         return true;
     }
     return false;

@@ -9,10 +9,11 @@ namespace Game::Testing {
 
 class SystemsRig;
 
-// Plays the human side with the pointer alone, as a plain player would: now and then it drags a
-// path from one of its producing towers with a free slot to the nearest tower it does not own and
-// has no path to, one frame per gesture step. It reads only what the screen shows, so the same
-// battle gives the same gestures.
+// Plays the human side with the pointer alone, as a plain player would: now and then it cuts, with
+// a swipe across it, a path of its own that ends at a tower it already holds, or else drags a path
+// from one of its producing towers with a free slot to the nearest tower it does not own and has no
+// path to, one frame per gesture step. It reads only what the screen shows, so the same battle gives
+// the same gestures.
 class PointerPlayer {
 public:
     explicit PointerPlayer(SystemsRig& rig, int thinkEvery = 20) : _rig(rig), _thinkEvery(thinkEvery) {}
@@ -20,9 +21,10 @@ public:
     // Queues this frame's pointer changes; call before every frame.
     void Step();
     int Drags() const { return _drags; }
+    int Swipes() const { return _swipes; }
 
 private:
-    enum class EState { Idle, Pressed, Moving, Releasing };
+    enum class EState { Idle, Pressed, Moving, Releasing, Swiping };
     struct Attempt {
         Quib::QuibEnt From;
         Quib::QuibEnt To;
@@ -30,6 +32,7 @@ private:
     };
 
     bool Choose();
+    bool ChooseCut();
     bool RecentlyTried(Quib::QuibEnt from, Quib::QuibEnt to) const;
     bool HasPath(Quib::QuibEnt from, Quib::QuibEnt to);
 
@@ -37,6 +40,8 @@ private:
     int _thinkEvery;
     int _frame = 0;
     int _drags = 0;
+    int _swipes = 0;
+    int _swipeStep = 0;
     EState _state = EState::Idle;
     Engine::Vec2 _from;
     Engine::Vec2 _to;

@@ -50,6 +50,8 @@ public:
         bool PlayerWon = false;
         int Frames = 0;
         int Drags = 0;
+        int Swipes = 0;
+        int Cuts = 0;
         int Shots = 0;
         std::uint64_t Hash = 0;
         std::string Broken; // the first invariant found broken, with its frame
@@ -97,6 +99,7 @@ public:
             for (const auto b :
                  _rig.Quib().Ecs().GetFilter<Quib::QuibFilter<Projectile::Components::BulletComp>>())
                 if (bullets.insert(b).second) ++r.Shots;
+            r.Cuts += static_cast<int>(_rec->Last().PathRemoved.size());
             if (r.Broken.empty()) r.Broken = BrokenInvariant(frame);
             if (!_rec->Last().EndGame.empty()) {
                 r.Ended = true;
@@ -106,6 +109,7 @@ public:
             }
         }
         r.Drags = _player.Drags();
+        r.Swipes = _player.Swipes();
         r.Hash = Hash();
         return r;
     }
@@ -199,6 +203,9 @@ TEST(Scenario, AFullSeededBattleKeepsTheInvariantsEveryFrame) {
     const auto r = s.Play(60 * 60);
     EXPECT_EQ(r.Broken, "");
     EXPECT_GT(r.Drags, 0);
+    EXPECT_GT(r.Swipes, 0);
+    EXPECT_GT(r.Cuts, 0) << "a swipe cut one of the player's paths";
+    EXPECT_GT(r.Shots, 0);
     EXPECT_GT(s.Rig().Units().size(), 0u);
 }
 
