@@ -1,6 +1,8 @@
 #include "engine/App/CreateApp.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneLoop.h"
+#include "game/Configs/Loading/DataError.h"
+#include "game/Startup/GameStartup.h"
 
 #include <cstdio>
 #include <span>
@@ -20,6 +22,13 @@ int main(int argc, char** argv) {
     }
     Engine::Scene scene;
     Engine::SceneLoop loop(*app, scene);
-    // The game's start-up object plugs in here: app->SetGame(&startup).
+    Game::GameStartup startup(*app, scene);
+    try {
+        startup.Start();
+    } catch (const Game::DataError& e) {
+        std::fprintf(stderr, "towers: %s\n", e.what());
+        return 1;
+    }
+    app->SetGame(&startup);
     return app->Run();
 }

@@ -19,16 +19,19 @@ struct Outcome {
 };
 
 // Runs the game executable with `args` and an environment without any display.
-Outcome RunTowers(const std::vector<std::string>& args, const std::filesystem::path& home) {
+Outcome RunTowers(const std::vector<std::string>& args, const std::filesystem::path& home,
+                  const std::vector<std::string>& extraEnv = {}) {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string_view kv(*e);
         if (kv.starts_with("DISPLAY=") || kv.starts_with("WAYLAND_DISPLAY=") ||
-            kv.starts_with("SDL_VIDEODRIVER=") || kv.starts_with("QUIB_HOME="))
+            kv.starts_with("SDL_VIDEODRIVER=") || kv.starts_with("QUIB_HOME=") ||
+            kv.starts_with("QUIB_DATA_DIR="))
             continue;
         env.emplace_back(kv);
     }
     env.push_back("QUIB_HOME=" + home.string());
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> envp;
     for (auto& e : env)
         envp.push_back(e.data());
@@ -83,4 +86,15 @@ TEST(Main, ABadCommandLineExitsTwoWithUsage) {
     const Outcome out = RunTowers({"--headless", "--frames", "many"}, home.Path());
     EXPECT_EQ(out.ExitCode, 2);
     EXPECT_NE(out.Stderr.find("usage:"), std::string::npos) << out.Stderr;
+}
+
+TEST(Main, BadDataStopsWithTheLoadersMessageAndExitsOne) {
+    EngineTests::TempDir home;
+    const auto data = home.Path() / "data";
+    std::filesystem::create_directories(data);
+    const Outcome out =
+        RunTowers({"--headless", "--frames", "10"}, home.Path(), {"QUIB_DATA_DIR=" + data.string()});
+    EXPECT_EQ(out.ExitCode, 1);
+    EXPECT_NE(out.Stderr.find("sprites.json"), std::string::npos) << out.Stderr;
+    EXPECT_FALSE(std::filesystem::exists(home.Path() / "files" / "saves")) << "nothing of the game ran";
 }

@@ -16,6 +16,10 @@
 #include "uikit/Screens/Quib/Commands/ScreenHideCmd.h"
 #include "uikit/Screens/Quib/Commands/ScreenShowCmd.h"
 
+namespace Game {
+struct ConfigAreas;
+}
+
 namespace Game::Features::EndGameScreen::Systems {
 
 // Turns the end of a battle into progress and shows the end screen.
@@ -27,8 +31,8 @@ public:
         f(_areaCompletedEv, _msChangedEv, _humanEndGameEv, _screenShowCmd, _screenHideCmd, _battleService,
           _unitsService, _locService, _currencyService, _gameStatsService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalWrite<Features::EndGameScreen::Events::AreaCompletedEv> _areaCompletedEv;
@@ -41,6 +45,9 @@ private:
     LocService* _locService = nullptr;
     CurrencyService* _currencyService = nullptr;
     GameStatsService* _gameStatsService = nullptr;
+    const ConfigAreas* _configAreas = nullptr;
+
+    void NextRestartLoc();
 };
 
 } // namespace Game::Features::EndGameScreen::Systems

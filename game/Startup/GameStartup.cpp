@@ -1,0 +1,87 @@
+#include "game/Startup/GameStartup.h"
+
+#include "debugconsole/Logger/QuibLogger.h"
+#include "engine/App/App.h"
+#include "engine/Scene/Scene.h"
+#include "game/Contexts/EFeaturesGroupId.h"
+#include "game/Contexts/GameCtx.h"
+#include "game/Contexts/QuibCtx.h"
+#include "game/Models/ModelsCtx.h"
+#include "game/Models/SavesSetup.h"
+#include "game/Startup/GameStartupLogger.h"
+#include "game/Startup/ScreensStandIn.h"
+#include "game/World/WorldCtx.h"
+#include "saves/QuibSaver.h"
+
+#include <string>
+
+namespace Game {
+
+GameStartup::GameStartup(Engine::App& app, Engine::Scene& scene) : _app(app), _scene(scene) {}
+
+GameStartup::~GameStartup() {
+    // Systems first, while the world they point into still stands.
+    _screens.reset();
+    _ctx.reset();
+    _world.reset();
+}
+
+void GameStartup::Start(const std::filesystem::path& dataRoot) {
+    // No loading splash yet, so no progress to show.
+    _app.SetTargetFrameRate(60);
+    // No error panel yet: the loop already logs exceptions and goes on.
+
+    // The data comes first: the settings records live in it, and bad data must stop us early.
+    _data = DataLoader(dataRoot).Load();
+    const StartupSettings& settings = _data.Settings;
+
+    GameStartupLogger::Do(settings.Logger, settings.Modules);
+    // Display adaptation has no handler yet; the location view frames the camera itself.
+    // No privacy splash, no culture detection and no language setup yet.
+    // No tester detection yet: every device counts as a player's.
+
+    std::shared_ptr<Quib::QuibSaver> saver = SavesSetup::BuildSaver();
+    bool isNewGame = false;
+    bool isSavesLost = false;
+    Quib::ELoadResult loadResult{};
+    std::string prevGameVer;
+    EBalanceVer prevBalanceVer = EBalanceVer::Unknown;
+    std::unique_ptr<ModelsCtx> models = SavesSetup::LoadOrCreateModel(
+        settings.Game.IsSavesOn, *saver, isNewGame, isSavesLost, loadResult, prevGameVer, prevBalanceVer);
+
+    // No analytics and no crash-report keys yet.
+
+    _world = std::make_unique<World::WorldCtx>(_scene);
+    _ctx = std::make_unique<GameCtx>();
+    // No screens' UI context yet.
+    _ctx->SetScene(_data.Configs.get(), nullptr, nullptr, _world.get());
+    _ctx->SetIsNewGame(isNewGame);
+    _ctx->SetIsSkipTutorial(settings.Game.IsSkipTutorial);
+    _ctx->SetIsTester(false);
+    _ctx->SetSaver(std::move(saver));
+    // No debug console yet, so nothing to set up for QA builds.
+    _ctx->SetQuib(std::make_unique<QuibCtx>());
+    _ctx->SetModels(std::move(models));
+    _world->Init(_ctx.get());
+    _ctx->Quib().Init(*_ctx, *_ctx);
+    // The systems initialise at the start of the first run, in run order.
+    _ctx->Quib().RequestFeaturesGroupSwitchOnNextRun(static_cast<int>(EFeaturesGroupId::Main));
+    _screens = std::make_unique<ScreensStandIn>(_ctx->Quib());
+    _isInited = true;
+}
+
+void GameStartup::Update() {
+    if (!_isInited) return;
+    _ctx->Quib().Run();
+    _screens->AfterRun();
+}
+
+void GameStartup::OnPause(bool paused) {
+    if (!_isInited) return;
+    // The only place the progress is written; the logger writes its pending lines too, since the
+    // process may end without another word.
+    if (paused) _ctx->Saver()->SaveMain(_ctx->Models());
+    Quib::QuibLogger::OnApplicationPause(paused);
+}
+
+} // namespace Game
