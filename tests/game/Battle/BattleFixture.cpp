@@ -90,7 +90,7 @@ BattleFixture::BattleFixture(Options options) {
     models->Game->Area->CurrentLoc = _locIndex;
     _ctx.SetModels(std::move(models));
 
-    _quib = std::make_unique<BattleTestCtx>(options.MaxGarrisonRounds);
+    _quib = std::make_unique<BattleTestCtx>(options.MaxGarrisonRounds, options.WithEnemyAndTurrets);
     _quib->Init(_ctx, _ctx);
     _quib->RequestFeaturesGroupSwitchOnNextRun(0);
     Frame();

@@ -53,6 +53,7 @@ public:
         std::vector<FixtureObstacle> Obstacles;
         std::uint32_t Seed = 1;
         int MaxGarrisonRounds = 1000;
+        bool WithEnemyAndTurrets = false;
         // Applied to the loaded configuration before the battle starts.
         std::function<void(ConfigsCtx&, ConfigLoc&)> Tune;
     };

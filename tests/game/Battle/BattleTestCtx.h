@@ -8,11 +8,12 @@ namespace Game::Testing {
 
 class SignalRecorder;
 
-// The battle's own systems, grouped as the game's features group them, without input, the enemy,
-// turrets, views and screens, plus a recorder that runs last: what a scripted scenario drives.
+// The battle's main systems, grouped as the game's features group them (no input, screens or
+// statistics), plus a recorder that runs last: what a scripted scenario drives.
 class BattleTestCtx final : public Quib::QuibContextBase {
 public:
-    explicit BattleTestCtx(int maxGarrisonRounds = 1000);
+    // With `withRest`, also the enemy, turrets, bullets, tower views and effects, as the game lists them.
+    explicit BattleTestCtx(int maxGarrisonRounds = 1000, bool withRest = false);
 
     const SignalRecorder& Recorder() const { return *_recorder; }
     // The one system of class S.

@@ -10,7 +10,12 @@ namespace {
 // Player tower 1 and enemy tower 2 ten units apart on the x axis; units are placed by hand and
 // production is off (no battle), so only movement and combat act.
 struct Walk : BattleFixture {
-    Walk() : BattleFixture(Options{{{1, 0.f, 0.f, 1, 5}, {2, 10.f, 0.f, 2, 5}}, {}, 1, 1000, {}}) {
+    static Options TwoTowers() {
+        Options o;
+        o.Towers = {{1, 0.f, 0.f, 1, 5}, {2, 10.f, 0.f, 2, 5}};
+        return o;
+    }
+    Walk() : BattleFixture(TwoTowers()) {
         StartBattle();
         Frame();
         RequestPath(1, 2);

@@ -11,9 +11,10 @@ namespace Game::Testing {
 namespace {
 
 // Eight towers on a ring: two for the player, two for the enemy, the rest neutral, mixed unit types.
-BattleFixture::Options Ring(std::uint32_t seed) {
+BattleFixture::Options Ring(std::uint32_t seed, bool withEnemy = false) {
     BattleFixture::Options o;
     o.Seed = seed;
+    o.WithEnemyAndTurrets = withEnemy;
     const int owners[] = {1, 0, 2, 0, 1, 0, 2, 0};
     const EUnitType types[] = {EUnitType::Easy, EUnitType::Middle, EUnitType::Hard};
     for (int i = 0; i < 8; ++i) {
@@ -34,8 +35,8 @@ struct Activity {
 // Both sides lay and cut paths at scripted moments, as players would; returns the world hash at
 // the frames asked for.
 std::map<int, std::uint64_t> PlayRing(std::uint32_t seed, int frames, const std::vector<int>& hashAt,
-                                      Activity* activity = nullptr) {
-    BattleFixture f(Ring(seed));
+                                      Activity* activity = nullptr, bool withEnemy = false) {
+    BattleFixture f(Ring(seed, withEnemy));
     Engine::RandomStream script(seed * 7919u + 1u);
     f.StartBattle();
     std::map<int, std::uint64_t> hashes;
@@ -77,6 +78,15 @@ TEST(SeededBattle, InvariantsHoldEveryFrame) {
     }
 }
 
+TEST(SeededBattle, AgainstTheEnemyWithTurretsInvariantsHold) {
+    for (std::uint32_t seed : {5u, 6u}) {
+        Activity a;
+        PlayRing(seed, 1500, {}, &a, true);
+        EXPECT_GT(a.Captures, 0) << "seed " << seed;
+        EXPECT_GT(a.Duels, 0) << "seed " << seed;
+    }
+}
+
 TEST(SeededBattle, SameSeedSameWorld) {
     const std::vector<int> at{200, 600, 1000};
     const auto first = PlayRing(42, 1000, at);
@@ -85,6 +95,7 @@ TEST(SeededBattle, SameSeedSameWorld) {
     EXPECT_EQ(first, second);
     const auto other = PlayRing(43, 1000, at);
     EXPECT_NE(first.at(1000), other.at(1000));
+    EXPECT_EQ(PlayRing(44, 800, {800}, nullptr, true), PlayRing(44, 800, {800}, nullptr, true));
 }
 
 } // namespace

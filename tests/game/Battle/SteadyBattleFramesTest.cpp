@@ -1,0 +1,93 @@
+#include "engine/Scene/SceneObject.h"
+#include "game/Configs/TemplateBullet.h"
+#include "game/Features/Enemy/Systems/EnemyBrainSystem.h"
+#include "game/Features/Human/Systems/HumanPathCreateSystem.h"
+#include "game/Features/Human/Systems/HumanPathRemoveSystem.h"
+#include "game/Features/Projectile/Components/BulletComp.h"
+#include "game/Features/Projectile/Systems/BulletsSystem.h"
+#include "game/Features/Towers/Systems/TowerTurretSystem.h"
+#include "game/World/WorldBullet.h"
+#include "tests/game/Battle/SystemsRig.h"
+#include "tests/game/Support/AllocationCounter.h"
+
+#include <gtest/gtest.h>
+
+namespace Game::Testing {
+namespace {
+
+using Engine::Vec2;
+
+// desert_1 with input, the enemy brain, turrets and bullets: once warm, frames in which the player
+// drags or swipes, the brain weighs its targets, turrets aim and a bullet flies allocate nothing.
+class SteadyBattleFrames : public testing::Test {
+protected:
+    SteadyBattleFrames() {
+        _rig.Add<Features::Human::Systems::HumanPathCreateSystem>();
+        _rig.Add<Features::Human::Systems::HumanPathRemoveSystem>();
+        _rig.Add<Features::Enemy::Systems::EnemyBrainSystem>();
+        _rig.Add<Features::Towers::Systems::TowerTurretSystem>();
+        _rig.Add<Features::Projectile::Systems::BulletsSystem>();
+        _rig.Start();
+        // The enemy holds back: both its towers are at their path limit, so it weighs and waits.
+        _rig.TowerOf(1).PathsCount = 1;
+        _rig.TowerOf(2).PathsCount = 1;
+        // Past the enemy's start delay.
+        _rig.Frames(150);
+    }
+
+    void FlyABullet() {
+        const auto target = _rig.AddUnit({-6.f, -8.f}, 1);
+        auto& view = _rig.World().SpawnBullet(_tpl, {-6.f, 0.f});
+        const auto e = _rig.Quib().Ecs().CreateEnt();
+        auto& b = _rig.Comps<Features::Projectile::Components::BulletComp>().Add(e);
+        b.View = Engine::ComponentRef<World::WorldBullet>(view);
+        b.ToTarget = target;
+    }
+
+    SystemsRig _rig{{.Area = 1, .Loc = 1, .Seed = 1, .Tune = {}, .LayOutTowers = true}};
+    TemplateBullet _tpl;
+};
+
+TEST(AllocationCounter, CountsTheTestBinarysAllocations) {
+    const auto before = TestSupport::AllocationCount();
+    auto p = std::make_unique<int>(1);
+    EXPECT_GT(TestSupport::AllocationCount(), before);
+}
+
+TEST_F(SteadyBattleFrames, ADragInProgressAllocatesNothing) {
+    FlyABullet();
+    _rig.Press(_rig.TowerPos(0));
+    _rig.Frame();
+    const Vec2 free{-2.f, -6.f};
+    const Vec2 snapped = _rig.TowerPos(4) + Vec2{0.9f, 0.f};
+    for (int i = 0; i < 4; ++i) {
+        _rig.Move(i % 2 ? free : snapped);
+        _rig.Frame();
+    }
+    const auto before = TestSupport::AllocationCount();
+    for (int i = 0; i < 30; ++i) {
+        _rig.Move(i % 2 ? free : snapped);
+        _rig.Frame();
+    }
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+}
+
+TEST_F(SteadyBattleFrames, ASwipeInProgressAllocatesNothing) {
+    FlyABullet();
+    _rig.AddPath(0, 4, 1);
+    _rig.Press({-7.f, -5.f});
+    _rig.Frame();
+    for (int i = 0; i < 10; ++i) {
+        _rig.Move({-7.f + 0.1f * static_cast<float>(i), -5.f});
+        _rig.Frame();
+    }
+    const auto before = TestSupport::AllocationCount();
+    for (int i = 10; i < 40; ++i) {
+        _rig.Move({-7.f + 0.1f * static_cast<float>(i), -5.f});
+        _rig.Frame();
+    }
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+}
+
+} // namespace
+} // namespace Game::Testing
