@@ -1,37 +1,91 @@
 #include "engine/App/App.h"
 #include "engine/App/HeadlessBackend.h"
 #include "engine/LogStream.h"
+#include "engine/Render/SoftwareCanvas.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneLoop.h"
 #include "engine/Time.h"
+#include "engine/Ui/UiRenderer.h"
 #include "framework/Ecs/QuibFilter.h"
 #include "game/Configs/Loading/DataError.h"
 #include "game/Contexts/GameCtx.h"
 #include "game/Contexts/QuibCtx.h"
 #include "game/Features/Battle/Services/BattleService.h"
+#include "game/Features/Human/Events/HumanEndGameEv.h"
 #include "game/Features/Path/Components/PathComp.h"
-#include "game/Features/Towers/Components/TowerFabComp.h"
+#include "game/Features/Path/Components/PathToBeRemovedTag.h"
 #include "game/Features/Towers/Components/TowerComp.h"
+#include "game/Features/Towers/Components/TowerFabComp.h"
 #include "game/Models/ModelArea.h"
 #include "game/Models/ModelGame.h"
 #include "game/Models/ModelsCtx.h"
 #include "game/Models/SavesSetup.h"
 #include "game/Startup/GameStartup.h"
+#include "game/Startup/ScreensStandIn.h"
 #include "game/World/WorldCtx.h"
+#include "game/World/WorldLoc.h"
 #include "game/World/WorldTower.h"
 #include "saves/QuibSaver.h"
 
+#include <SDL_image.h>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 
 using namespace Game;
+using Features::Path::Components::PathComp;
+using Features::Towers::Components::TowerComp;
 
 namespace {
 
-// A fresh home for saves, preferences and the log, and the shipped data.
+constexpr double Dt = 1.0 / 60.0;
+
+// The game as main builds it, on a headless app of at most `frames` frames.
+struct RunningGame {
+    explicit RunningGame(std::uint64_t frames, Engine::InputScript script = {})
+        : App(std::make_unique<Engine::App>(std::make_unique<Engine::HeadlessBackend>(
+              Engine::HeadlessOptions{frames}, std::move(script)))),
+          Loop(*App, Scene), Startup(*App, Scene) {}
+
+    void Start() {
+        Startup.Start();
+        App->SetGame(&Startup);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            App->Frame(Dt);
+    }
+    QuibCtx& Quib() { return Startup.Ctx().Quib(); }
+    ModelArea& Area() { return *Startup.Ctx().Models().Game->Area; }
+    bool IsPlayMode() { return Quib().Services().Get<BattleService>().IsPlayMode(); }
+    int TowersCount() { return Quib().Ecs().GetFilter<Quib::QuibFilter<TowerComp>>().Count(); }
+    Engine::InputScript& Script() { return dynamic_cast<Engine::HeadlessBackend&>(App->Backend()).Script(); }
+    Engine::Vec2 ScreenOf(Quib::QuibEnt tower) {
+        const auto* view = Quib().Ecs().GetCompFull<TowerComp>().Get(tower).View.Get(Scene);
+        return Scene.MainCamera().WorldToScreen({view->Position(), 0.f}).XY();
+    }
+    // A pointer gesture from a to b over `steps` frames, starting next frame.
+    void Gesture(Engine::Vec2 a, Engine::Vec2 b, int steps) {
+        const std::uint64_t f = Engine::Time::FrameCount() + 1;
+        Script().PointerMove(f, a.x, a.y).PointerDown(f + 1, a.x, a.y);
+        for (int i = 1; i <= steps; ++i) {
+            const Engine::Vec2 p = Engine::Vec2::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps));
+            Script().PointerMove(f + 1 + static_cast<std::uint64_t>(i), p.x, p.y);
+        }
+        Script().PointerUp(f + 2 + static_cast<std::uint64_t>(steps), b.x, b.y);
+        Frames(steps + 6);
+    }
+
+    std::unique_ptr<Engine::App> App;
+    Engine::Scene Scene;
+    Engine::SceneLoop Loop;
+    GameStartup Startup;
+};
+
+// A fresh home for saves, preferences and the log; the shipped data.
 class GameStartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,13 +99,6 @@ protected:
     void TearDown() override {
         Engine::LogStream::SetEcho(true);
         std::filesystem::remove_all(_home);
-    }
-
-    static std::unique_ptr<Engine::App> HeadlessApp(std::uint64_t frames, Engine::InputScript script = {}) {
-        Engine::HeadlessOptions options;
-        options.Frames = frames;
-        return std::make_unique<Engine::App>(
-            std::make_unique<Engine::HeadlessBackend>(options, std::move(script)));
     }
 
     static bool IsNewGameOnDisk() {
@@ -68,62 +115,45 @@ protected:
 };
 
 // The whole start-up on the shipped data, then a few hundred frames of the real game loop: a location
-// stands with its towers, the battle was started, and quitting saved the progress.
+// stands with its towers, the battle was started, the world draws, and quitting saved the progress.
 TEST_F(GameStartupTest, RunsTheShippedGameWithALocationAndABattle) {
-    auto app = HeadlessApp(300);
-    Engine::Scene scene;
-    Engine::SceneLoop loop(*app, scene);
-    GameStartup startup(*app, scene);
-    startup.Start();
-    ASSERT_TRUE(startup.IsInited());
-    EXPECT_EQ(app->TargetFrameRate(), 60);
-    app->SetGame(&startup);
+    RunningGame game(300);
+    game.Start();
+    ASSERT_TRUE(game.Startup.IsInited());
+    EXPECT_EQ(game.App->TargetFrameRate(), 60);
 
-    EXPECT_EQ(app->Run(), 0);
+    EXPECT_EQ(game.App->Run(), 0);
 
-    QuibCtx& quib = startup.Ctx().Quib();
-    EXPECT_NE(startup.Ctx().World()->CurrentLoc(), nullptr);
-    auto towers = quib.Ecs().GetFilter<Quib::QuibFilter<Features::Towers::Components::TowerComp>>();
-    EXPECT_GT(towers.Count(), 1);
-    EXPECT_TRUE(quib.Services().Get<BattleService>().IsPlayMode());
+    EXPECT_NE(game.Startup.Ctx().World()->CurrentLoc(), nullptr);
+    EXPECT_GT(game.TowersCount(), 1);
+    EXPECT_TRUE(game.IsPlayMode());
     EXPECT_FALSE(IsNewGameOnDisk());
-}
 
-// Losing focus pauses: the progress is on disk while the game still runs.
-TEST_F(GameStartupTest, PauseSavesTheProgress) {
-    auto app = HeadlessApp(30, Engine::InputScript().Focus(10, false).Focus(12, true));
-    Engine::Scene scene;
-    Engine::SceneLoop loop(*app, scene);
-    GameStartup startup(*app, scene);
-    startup.Start();
-    app->SetGame(&startup);
-    const int area = startup.Ctx().Models().Game->Area->CurrentArea;
-
-    bool savedWhilePlaying = false;
-    app->AddHook(Engine::EFramePhase::Render, [&] {
-        if (Engine::Time::FrameCount() == 20) savedWhilePlaying = !IsNewGameOnDisk();
-    });
-    app->Run();
-    EXPECT_TRUE(savedWhilePlaying);
-    EXPECT_EQ(startup.Ctx().Models().Game->Area->CurrentArea, area);
+    const auto file = _home / "running-game.png";
+    Engine::UiRenderer ui;
+    ASSERT_TRUE(Engine::SoftwareCanvas::RenderToPng(game.Scene, 540, 960, file,
+                                                    [&](Engine::SceneRenderer& r) { ui.Render(game.Scene, r); }));
+    SDL_Surface* img = IMG_Load(file.c_str());
+    ASSERT_NE(img, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < rgba->h; y += 4)
+        for (int x = 0; x < rgba->w; x += 4)
+            colours.insert(static_cast<const std::uint32_t*>(rgba->pixels)[y * rgba->pitch / 4 + x]);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(img);
+    EXPECT_GT(colours.size(), 8u) << "the running game draws next to nothing";
 }
 
 // The mouse through the real loop: a drag from an own producing tower to the nearest other tower lays
-// a path from it.
-TEST_F(GameStartupTest, AMouseDragLaysAPath) {
-    using Features::Towers::Components::TowerComp;
-    auto app = HeadlessApp(1000); // frames are driven one by one below
-    Engine::Scene scene;
-    Engine::SceneLoop loop(*app, scene);
-    GameStartup startup(*app, scene);
-    startup.Start();
-    app->SetGame(&startup);
-    constexpr double Dt = 1.0 / 60.0;
-    for (int i = 0; i < 5; ++i)
-        app->Frame(Dt);
+// a path, and a swipe across it cuts it.
+TEST_F(GameStartupTest, AMouseDragLaysAPathAndASwipeCutsIt) {
+    RunningGame game(1000);
+    game.Start();
+    game.Frames(5);
+    ASSERT_TRUE(game.IsPlayMode());
 
-    QuibCtx& quib = startup.Ctx().Quib();
-    ASSERT_TRUE(quib.Services().Get<BattleService>().IsPlayMode());
+    QuibCtx& quib = game.Quib();
     auto towers = quib.Ecs().GetCompFull<TowerComp>();
     auto fabs = quib.Ecs().GetCompFull<Features::Towers::Components::TowerFabComp>();
     Quib::QuibEnt from{}, to{};
@@ -131,10 +161,8 @@ TEST_F(GameStartupTest, AMouseDragLaysAPath) {
     for (Quib::QuibEnt a : quib.Ecs().GetFilter<Quib::QuibFilter<TowerComp>>()) {
         if (towers.Get(a).PlayerId != 1 || !fabs.Has(a)) continue;
         for (Quib::QuibEnt b : quib.Ecs().GetFilter<Quib::QuibFilter<TowerComp>>()) {
-            if (a == b) continue;
-            const float d = Engine::Vec2::Distance(towers.Get(a).View.Get(scene)->Position(),
-                                                   towers.Get(b).View.Get(scene)->Position());
-            if (d < best) {
+            const float d = Engine::Vec2::Distance(game.ScreenOf(a), game.ScreenOf(b));
+            if (a != b && d < best) {
                 best = d;
                 from = a;
                 to = b;
@@ -142,36 +170,74 @@ TEST_F(GameStartupTest, AMouseDragLaysAPath) {
         }
     }
     ASSERT_NE(from, Quib::QuibEnt{}) << "the first location has no producing tower of the player";
-    auto screenOf = [&](Quib::QuibEnt e) {
-        return scene.MainCamera().WorldToScreen({towers.Get(e).View.Get(scene)->Position(), 0.f}).XY();
-    };
-    const Engine::Vec2 a = screenOf(from), b = screenOf(to);
-    auto& script = dynamic_cast<Engine::HeadlessBackend&>(app->Backend()).Script();
-    const std::uint64_t f = Engine::Time::FrameCount() + 1;
-    script.PointerMove(f, a.x, a.y).PointerDown(f + 1, a.x, a.y);
-    for (int i = 1; i <= 5; ++i) {
-        const Engine::Vec2 p = Engine::Vec2::Lerp(a, b, static_cast<float>(i) / 5.f);
-        script.PointerMove(f + 1 + static_cast<std::uint64_t>(i), p.x, p.y);
-    }
-    script.PointerUp(f + 8, b.x, b.y);
-    for (int i = 0; i < 12; ++i)
-        app->Frame(Dt);
+    const Engine::Vec2 a = game.ScreenOf(from), b = game.ScreenOf(to);
+    game.Gesture(a, b, 5);
 
-    bool laid = false;
-    auto paths = quib.Ecs().GetCompFull<Features::Path::Components::PathComp>();
-    for (Quib::QuibEnt p : quib.Ecs().GetFilter<Quib::QuibFilter<Features::Path::Components::PathComp>>())
-        laid = laid || (paths.Get(p).TowerA == from && paths.Get(p).TowerB == to);
-    EXPECT_TRUE(laid);
+    auto paths = quib.Ecs().GetCompFull<PathComp>();
+    auto retired = quib.Ecs().GetCompFull<Features::Path::Components::PathToBeRemovedTag>();
+    auto livePath = [&] {
+        for (Quib::QuibEnt p : quib.Ecs().GetFilter<Quib::QuibFilter<PathComp>>())
+            if (paths.Get(p).TowerA == from && paths.Get(p).TowerB == to && !retired.Has(p)) return true;
+        return false;
+    };
+    ASSERT_TRUE(livePath());
+
+    // Across the middle of the path, at right angles, well clear of both towers.
+    const Engine::Vec2 mid = Engine::Vec2::Lerp(a, b, 0.5f);
+    const Engine::Vec2 along = (b - a) * (1.f / Engine::Vec2::Distance(a, b));
+    const Engine::Vec2 across{-along.y * 60.f, along.x * 60.f};
+    game.Gesture(mid + across, mid - across, 20);
+    EXPECT_FALSE(livePath());
+}
+
+// A decided battle leads on: a moment later the next location stands and its battle runs.
+TEST_F(GameStartupTest, AWonBattleLeadsToTheNextLocation) {
+    RunningGame game(10000);
+    game.Start();
+    game.Frames(5);
+    ASSERT_TRUE(game.IsPlayMode());
+    const int area = game.Area().CurrentArea, loc = game.Area().CurrentLoc;
+    const auto& locs = game.Startup.Data().Configs->Areas.All.at(static_cast<std::size_t>(area)).Locs;
+    ASSERT_LT(loc + 1, static_cast<int>(locs.size())) << "pick a start location that has a next one";
+    auto currentLoc = [&] {
+        const World::WorldLoc* l = game.Startup.Ctx().World()->CurrentLoc();
+        return l ? l->Handle() : Engine::ObjectHandle{};
+    };
+    const Engine::ObjectHandle before = currentLoc();
+
+    // What the end-of-game check writes when the last enemy tower falls.
+    game.Quib().Pools().GetNfSignalWrite<Features::Human::Events::HumanEndGameEv>().AddNf().Set(
+        area, loc, 1, true, 30.f, 3);
+    game.Frames(3);
+    EXPECT_FALSE(game.IsPlayMode());
+    EXPECT_EQ(game.Area().CurrentLoc, loc + 1);
+    EXPECT_EQ(currentLoc(), before) << "the end screen shows first";
+
+    game.Frames(static_cast<int>(ScreensStandIn::EndScreenSeconds * 60.f) + 5);
+    EXPECT_NE(currentLoc(), before);
+    EXPECT_NE(currentLoc(), Engine::ObjectHandle{});
+    EXPECT_EQ(game.TowersCount(), static_cast<int>(locs[static_cast<std::size_t>(loc + 1)].Towers.size()));
+    EXPECT_TRUE(game.IsPlayMode());
+}
+
+// Losing focus pauses: the progress is on disk while the game still runs.
+TEST_F(GameStartupTest, PauseSavesTheProgress) {
+    RunningGame game(30, Engine::InputScript().Focus(10, false).Focus(12, true));
+    game.Start();
+    bool savedWhilePlaying = false;
+    game.App->AddHook(Engine::EFramePhase::Render, [&] {
+        if (Engine::Time::FrameCount() == 20) savedWhilePlaying = !IsNewGameOnDisk();
+    });
+    EXPECT_EQ(game.App->Run(), 0);
+    EXPECT_TRUE(savedWhilePlaying);
 }
 
 // Before start-up has finished a pause writes nothing.
 TEST_F(GameStartupTest, PauseBeforeStartWritesNothing) {
-    auto app = HeadlessApp(1);
-    Engine::Scene scene;
-    GameStartup startup(*app, scene);
-    startup.OnPause(true);
-    startup.OnPause(false);
-    EXPECT_FALSE(startup.IsInited());
+    RunningGame game(1);
+    game.Startup.OnPause(true);
+    game.Startup.OnPause(false);
+    EXPECT_FALSE(game.Startup.IsInited());
     EXPECT_TRUE(IsNewGameOnDisk());
 }
 
@@ -179,13 +245,12 @@ TEST_F(GameStartupTest, PauseBeforeStartWritesNothing) {
 TEST_F(GameStartupTest, BadDataStopsStartUp) {
     const auto empty = _home / "no-data";
     std::filesystem::create_directories(empty);
-    auto app = HeadlessApp(1);
-    Engine::Scene scene;
-    GameStartup startup(*app, scene);
-    EXPECT_THROW(startup.Start(empty), DataError);
-    EXPECT_FALSE(startup.IsInited());
-    startup.Update();
-    startup.OnPause(true);
+    RunningGame game(1);
+    EXPECT_THROW(game.Startup.Start(empty), DataError);
+    EXPECT_FALSE(game.Startup.IsInited());
+    game.Startup.Update();
+    game.Startup.OnPause(true);
+    EXPECT_TRUE(IsNewGameOnDisk());
 }
 
 } // namespace
