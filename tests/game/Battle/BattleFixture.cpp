@@ -18,6 +18,7 @@
 #include "game/World/WorldTower.h"
 #include "game/World/WorldUnit.h"
 
+#include <algorithm>
 #include <bit>
 #include <gtest/gtest.h>
 #include <set>
@@ -85,7 +86,8 @@ BattleFixture::BattleFixture(Options options) {
     _ctx.SetScene(_configs.get(), nullptr, nullptr, _world.get());
     auto models = std::make_unique<ModelsCtx>();
     models->FixNulls();
-    models->Game->Tutor->IsCompleted = true;
+    models->Game->Tutor->IsCompleted = options.TutorialStep < 0;
+    models->Game->Tutor->CurrStep = std::max(options.TutorialStep, 0);
     models->Game->Area->CurrentArea = 0;
     models->Game->Area->CurrentLoc = _locIndex;
     _ctx.SetModels(std::move(models));

@@ -54,6 +54,8 @@ public:
         std::uint32_t Seed = 1;
         int MaxGarrisonRounds = 1000;
         bool WithEnemyAndTurrets = false;
+        // A tutorial still running at this step: its location is played instead of the fixture's.
+        int TutorialStep = -1;
         // Applied to the loaded configuration before the battle starts.
         std::function<void(ConfigsCtx&, ConfigLoc&)> Tune;
     };

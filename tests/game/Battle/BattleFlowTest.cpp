@@ -1,7 +1,10 @@
+#include "engine/Time.h"
 #include "game/Features/Battle/Commands/BattleEndCmd.h"
 #include "game/Features/Battle/Commands/BattleStartCmd.h"
 #include "game/Features/Path/Commands/PathFromTowerRemoveCmd.h"
 #include "game/Features/Towers/Events/TowerOwnerChangedEv.h"
+#include "game/Features/Upgrades/Services/UpgradesService.h"
+#include "game/Models/ModelsCtx.h"
 #include "game/World/WorldCtx.h"
 #include "game/World/WorldLoc.h"
 #include "tests/game/Battle/BattleFixture.h"
@@ -65,6 +68,25 @@ TEST(EndOfGame, TakingTheLastForeignTowerWinsOneFrameLater) {
     EXPECT_TRUE(f.Last().EndGame[0].IsPlayerWin);
     EXPECT_EQ(f.Last().EndGame[0].LocId, f.LocIndex());
     EXPECT_EQ(f.Last().EndGame[0].AreaId, 0);
+}
+
+TEST(EndOfGame, SeveralCapturesInOneFrameWriteOneNotice) {
+    BattleFixture::Options o;
+    o.Towers = {{1, 0.f, 0.f, 1, 15}, {2, 10.f, 0.f, 2, 0}, {3, 0.f, 10.f, 2, 0}};
+    BattleFixture f(o);
+    f.StartBattle();
+    f.Frame();
+    f.RequestPath(1, 2);
+    f.RequestPath(1, 3);
+    f.Frame();
+    for (int id : {2, 3}) {
+        const Quib::QuibEnt u = f.AddUnit(f.LivePath(1, id), true, 1, EUnitType::Easy);
+        f.SetUnitPosition(u, id == 2 ? Engine::Vec2{10.f, -0.6f} : Engine::Vec2{0.f, 9.4f});
+    }
+    f.Frame();
+    ASSERT_EQ(f.Last().OwnerChanged.size(), 2u);
+    f.Frame();
+    EXPECT_EQ(f.Last().EndGame.size(), 1u);
 }
 
 TEST(EndOfGame, ANeutralTowerLeftKeepsTheBattleGoing) {
@@ -150,6 +172,29 @@ TEST(LocRespawn, RespawnResetsTowersPathsUnitsAndPlayMode) {
     EXPECT_EQ(f.TowerOf(2).UnitsCount, 0);
     EXPECT_EQ(f.TowerOf(1).PathsCount, 0);
     EXPECT_EQ(f.Quib().Ecs().AliveCount(), 3);
+}
+
+TEST(LocSpawn, WhileTheTutorialRunsItsStepChoosesTheLocation) {
+    BattleFixture::Options o;
+    o.Towers = {{1, 0.f, 0.f, 1, 5}};
+    o.TutorialStep = 1;
+    BattleFixture f(o);
+    EXPECT_EQ(f.Models().Game->Area->CurrentLoc, 1);
+    const auto& tutorialLoc = f.Configs().Areas.All[0].Locs[1];
+    EXPECT_EQ(f.Quib().Ecs().AliveCount(), int(tutorialLoc.Towers.size()));
+}
+
+TEST(LocSpawn, SpawnTimeUpgradeShortensEveryOwnersFirstGrowth) {
+    BattleFixture f(ThreeTowers());
+    const float before = f.FabOf(1).NextSpawnTime[2] - Engine::Time::Now();
+    auto& upgrades = f.Quib().Services().Get<UpgradesService>();
+    upgrades.IncSpawnTimeBonusLvl();
+    upgrades.IncSpawnTimeBonusLvl();
+    ASSERT_GT(upgrades.GetSpawnTimeBonusValue(), 0.f);
+    f.RespawnLoc();
+    f.Frame();
+    for (float due : f.FabOf(1).NextSpawnTime)
+        EXPECT_FLOAT_EQ(due - Engine::Time::Now(), before - upgrades.GetSpawnTimeBonusValue());
 }
 
 TEST(LocSpawn, TowerViewsWithoutAConfiguredIdStayScenery) {
