@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/Scene/Component.h"
-#include "engine/Scene/ComponentRef.h"
 #include "engine/Scene/ObjectHandle.h"
 #include "engine/Ui/RectTransform.h"
-
-#include <optional>
-#include <vector>
+#include "uikit/Layouts/LinearAligner.h"
 
 namespace KestroUiKit::Layouts {
 
@@ -17,39 +14,20 @@ public:
     enum class EMode { Left = 0, Middle = 1, Right = 2, Fill = 3, Resize = 4 };
 
     void SetMode(EMode mode) { _mode = mode; }
-    void SetSpace(float space) { _space = space; }
-    void SetOffsets(float left, float right) {
-        _offsetLeft = left;
-        _offsetRight = right;
-    }
+    void SetSpace(float space) { _line.SetSpace(space); }
+    void SetOffsets(float left, float right) { _line.SetOffsets(left, right); }
     // Without one, the aligner's own rectangle is the container.
-    void SetContainer(const Engine::RectTransform& rt) {
-        _rt = Engine::ComponentRef<Engine::RectTransform>(rt);
-    }
-    void Ignore(Engine::ObjectHandle child) { _ignoreList.push_back(child); }
+    void SetContainer(const Engine::RectTransform& rt) { _line.SetContainer(rt); }
+    void Ignore(Engine::ObjectHandle child) { _line.Ignore(child); }
 
     void Align();
 
 protected:
-    void Remap(const Engine::ObjectRemap& remap) override;
+    void Remap(const Engine::ObjectRemap& remap) override { _line.Remap(remap); }
 
 private:
-    float AlignLeft(Engine::RectTransform& rt, std::optional<float> overrideStartPosX = {},
-                    std::optional<float> overrideSpace = {});
-    void AlignMiddle(Engine::RectTransform& rt);
-    void AlignRight(Engine::RectTransform& rt);
-    void AlignFill(Engine::RectTransform& rt);
-    void AlignResize(Engine::RectTransform& rt);
-    float GetContentWidth(Engine::RectTransform& rt, int& itemsCount);
-    static void SetAnchor(Engine::RectTransform& rt, float anchor);
-    static void SetPos(Engine::RectTransform& rt, float posX);
-
     EMode _mode = EMode::Left;
-    float _space = 0;
-    float _offsetLeft = 0;
-    float _offsetRight = 0;
-    std::vector<Engine::ObjectHandle> _ignoreList;
-    Engine::ComponentRef<Engine::RectTransform> _rt;
+    LinearAligner _line{0, true};
 };
 
 } // namespace KestroUiKit::Layouts
