@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace Game::Testing {
 namespace {
@@ -28,6 +30,13 @@ struct Battle : BattleFixture {
     bool HasEvent(const std::vector<Features::Towers::Events::TowerPathCountChangeEv>& evs, int towerId) {
         const Quib::QuibEnt t = Tower(towerId);
         return std::any_of(evs.begin(), evs.end(), [&](const auto& e) { return e.Tower == t; });
+    }
+    // Each request gets a frame of its own, as a player draws them one by one.
+    void DrawPaths(const std::vector<std::pair<int, int>>& requests) {
+        for (auto [a, b] : requests) {
+            RequestPath(a, b);
+            Frame();
+        }
     }
     void Capture(int towerId, int newOwner) {
         TowerOf(towerId).PlayerId = newOwner;
@@ -53,12 +62,8 @@ class PathCreateRules : public testing::TestWithParam<CreateCase> {};
 TEST_P(PathCreateRules, Table) {
     const auto& c = GetParam();
     Battle f;
-    for (auto [a, b] : c.Before) {
-        f.RequestPath(a, b);
-        f.Frame();
-    }
-    f.RequestPath(c.Request.first, c.Request.second);
-    f.Frame();
+    f.DrawPaths(c.Before);
+    f.DrawPaths({c.Request});
     EXPECT_EQ(f.HasLivePath(c.Request.first, c.Request.second), c.IsMade);
     EXPECT_EQ(f.TowerOf(c.Request.first).PathsCount, c.PathsOfA);
     EXPECT_EQ(int(f.LivePaths().size()), c.LivePathsCount);
@@ -79,11 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PathCreate, AnswerKeepsTheEntityAndShowsTwoColours) {
     Battle f;
-    f.RequestPath(3, 1);
-    f.Frame();
+    f.DrawPaths({{3, 1}});
     const Quib::QuibEnt path = f.LivePath(3, 1);
-    f.RequestPath(1, 3);
-    f.Frame();
+    f.DrawPaths({{1, 3}});
     EXPECT_EQ(f.LivePath(3, 1), path);
     EXPECT_TRUE(f.PathOf(path).IsCanSpawnB);
     ASSERT_EQ(f.Last().PathCreated.size(), 1u);
@@ -94,11 +97,9 @@ TEST(PathCreate, AnswerKeepsTheEntityAndShowsTwoColours) {
 
 TEST(PathCreate, ReplacedReverseRetiresAndCountsDown) {
     Battle f;
-    f.RequestPath(2, 1);
-    f.Frame();
+    f.DrawPaths({{2, 1}});
     const Quib::QuibEnt old = f.LivePath(2, 1);
-    f.RequestPath(1, 2);
-    f.Frame();
+    f.DrawPaths({{1, 2}});
     EXPECT_TRUE(f.IsRetired(old));
     EXPECT_FALSE(f.PathOf(old).View.IsSet());
     EXPECT_EQ(f.TowerOf(2).PathsCount, 0);
@@ -107,14 +108,12 @@ TEST(PathCreate, ReplacedReverseRetiresAndCountsDown) {
 
 TEST(PathCreate, DuplicateAllowedOnceTheFirstIsRetired) {
     Battle f;
-    f.RequestPath(1, 3);
-    f.Frame();
+    f.DrawPaths({{1, 3}});
     const Quib::QuibEnt first = f.LivePath(1, 3);
     f.CutPath(first);
     f.Frame();
     EXPECT_TRUE(f.IsRetired(first) || !f.Quib().Ecs().IsEntAlive(first));
-    f.RequestPath(1, 3);
-    f.Frame();
+    f.DrawPaths({{1, 3}});
     EXPECT_TRUE(f.HasLivePath(1, 3));
     EXPECT_NE(f.LivePath(1, 3), first);
 }
@@ -128,10 +127,7 @@ TEST(PathCreate, NothingOutsidePlayMode) {
 
 TEST(PathCapture, TowerAOfATwoWayPathRetiresItAndBContinuesAlone) {
     Battle f;
-    f.RequestPath(1, 3);
-    f.Frame();
-    f.RequestPath(3, 1);
-    f.Frame();
+    f.DrawPaths({{1, 3}, {3, 1}});
     const Quib::QuibEnt path = f.LivePath(1, 3);
     ASSERT_TRUE(f.PathOf(path).IsCanSpawnB);
     f.Capture(1, 2);
@@ -144,10 +140,7 @@ TEST(PathCapture, TowerAOfATwoWayPathRetiresItAndBContinuesAlone) {
 
 TEST(PathCapture, TowerBOfATwoWayPathRetiresItAndAContinuesAlone) {
     Battle f;
-    f.RequestPath(1, 3);
-    f.Frame();
-    f.RequestPath(3, 1);
-    f.Frame();
+    f.DrawPaths({{1, 3}, {3, 1}});
     const Quib::QuibEnt path = f.LivePath(1, 3);
     f.Capture(3, 1);
     f.Frame();
@@ -161,10 +154,7 @@ TEST(PathCapture, TowerBOfATwoWayPathRetiresItAndAContinuesAlone) {
 
 TEST(PathCapture, OwnPathsRetireAndPathsEndingThereStay) {
     Battle f;
-    f.RequestPath(3, 1);
-    f.Frame();
-    f.RequestPath(4, 3);
-    f.Frame();
+    f.DrawPaths({{3, 1}, {4, 3}});
     const Quib::QuibEnt own = f.LivePath(3, 1);
     const Quib::QuibEnt incoming = f.LivePath(4, 3);
     f.Capture(3, 1);
@@ -177,8 +167,7 @@ TEST(PathCapture, OwnPathsRetireAndPathsEndingThereStay) {
 
 TEST(PathCut, EnemyOneWayPathCannotBeCut) {
     Battle f;
-    f.RequestPath(3, 1);
-    f.Frame();
+    f.DrawPaths({{3, 1}});
     const Quib::QuibEnt path = f.LivePath(3, 1);
     f.CutPath(path);
     f.Frame();
@@ -188,10 +177,7 @@ TEST(PathCut, EnemyOneWayPathCannotBeCut) {
 
 TEST(PathCut, CuttingTheAnswerWithdrawsOnlyTheAnswer) {
     Battle f;
-    f.RequestPath(3, 1);
-    f.Frame();
-    f.RequestPath(1, 3);
-    f.Frame();
+    f.DrawPaths({{3, 1}, {1, 3}});
     const Quib::QuibEnt path = f.LivePath(3, 1);
     f.CutPath(path);
     f.Frame();
@@ -204,10 +190,7 @@ TEST(PathCut, CuttingTheAnswerWithdrawsOnlyTheAnswer) {
 
 TEST(PathCut, OwnTwoWayPathRetiresAndTheOtherSideContinues) {
     Battle f;
-    f.RequestPath(1, 3);
-    f.Frame();
-    f.RequestPath(3, 1);
-    f.Frame();
+    f.DrawPaths({{1, 3}, {3, 1}});
     const Quib::QuibEnt path = f.LivePath(1, 3);
     f.CutPath(path);
     f.CutPath(path); // a swipe may cross it twice
@@ -220,8 +203,7 @@ TEST(PathCut, OwnTwoWayPathRetiresAndTheOtherSideContinues) {
 
 TEST(PathLevelLoss, OneWayPathGoesFirstOnePerFrame) {
     Battle f(Map(25)); // level 2: three paths
-    f.RequestPath(4, 1);
-    f.Frame();
+    f.DrawPaths({{4, 1}});
     f.RequestPath(1, 4); // two-way, drawn by 4
     f.RequestPath(1, 3);
     f.RequestPath(1, 5);
@@ -251,8 +233,7 @@ TEST(PathLevelLoss, FirstTowerWithoutExcessEndsTheFrame) {
 
 TEST(PathRetired, DestroyedOnceItsUnitsAreGone) {
     Battle f;
-    f.RequestPath(1, 3);
-    f.Frame();
+    f.DrawPaths({{1, 3}});
     const Quib::QuibEnt path = f.LivePath(1, 3);
     const Quib::QuibEnt walker = f.AddUnit(path, true, 1, EUnitType::Easy);
     f.CutPath(path);
