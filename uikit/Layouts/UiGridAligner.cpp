@@ -34,37 +34,31 @@ void UiGridAligner::Align() {
 }
 
 std::pair<int, int> UiGridAligner::AlignFixedColumns(Engine::RectTransform& rt) {
-    int row = 0;
-    int column = 0;
-    int count = 0;
-    Detail::ForEachTakingPart(rt, _ignoreList, [&](Engine::RectTransform& child) {
-        SetChildPos(child, row, column);
-        ++count;
-        if (column + 1 == _columnsCount) {
-            ++row;
-            column = 0;
-        } else {
-            ++column;
-        }
-    });
-    return {CeilDiv(count, _columnsCount), _columnsCount};
+    return {PlaceInLines(rt, _columnsCount, true), _columnsCount};
 }
 
 std::pair<int, int> UiGridAligner::AlignFixedRows(Engine::RectTransform& rt) {
-    int row = 0;
-    int column = 0;
+    return {_rowsCount, PlaceInLines(rt, _rowsCount, false)};
+}
+
+int UiGridAligner::PlaceInLines(Engine::RectTransform& rt, int perLine, bool linesAreRows) {
+    int line = 0;
+    int inLine = 0;
     int count = 0;
     Detail::ForEachTakingPart(rt, _ignoreList, [&](Engine::RectTransform& child) {
-        SetChildPos(child, row, column);
+        if (linesAreRows)
+            SetChildPos(child, line, inLine);
+        else
+            SetChildPos(child, inLine, line);
         ++count;
-        if (row + 1 == _rowsCount) {
-            ++column;
-            row = 0;
+        if (inLine + 1 == perLine) {
+            ++line;
+            inLine = 0;
         } else {
-            ++row;
+            ++inLine;
         }
     });
-    return {_rowsCount, CeilDiv(count, _rowsCount)};
+    return CeilDiv(count, perLine);
 }
 
 void UiGridAligner::SetChildPos(Engine::RectTransform& childRt, int row, int column) const {

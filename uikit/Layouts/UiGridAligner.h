@@ -45,6 +45,9 @@ private:
     // Each returns (rows, columns).
     std::pair<int, int> AlignFixedColumns(Engine::RectTransform& rt);
     std::pair<int, int> AlignFixedRows(Engine::RectTransform& rt);
+    // Fills perLine cells of a line (a row, else a column) before starting the next; returns the
+    // number of lines started.
+    int PlaceInLines(Engine::RectTransform& rt, int perLine, bool linesAreRows);
     void SetChildPos(Engine::RectTransform& childRt, int row, int column) const;
     void SetHolderSize(Engine::RectTransform& rt, int rows, int columns) const;
 
