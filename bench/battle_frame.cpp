@@ -167,7 +167,7 @@ void BM_BattleFrame(benchmark::State& state) {
         battle.Frame();
     state.counters["units"] = double(battle.unitCount);
     state.counters["ns_per_unit"] =
-        benchmark::Counter(double(battle.unitCount) * 1e-9,
+        benchmark::Counter(double(battle.unitCount),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
