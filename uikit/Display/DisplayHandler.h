@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Math/Rect.h"
+#include "engine/Math/Vec2.h"
+#include "engine/Math/Vec3.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/ObjectHandle.h"
-#include "engine/Scene/Rect.h"
-#include "engine/Scene/Vec2.h"
-#include "engine/Scene/Vec3.h"
 #include "engine/Tasks/Task.h"
 #include "engine/Tasks/TaskOwner.h"
 #include "uikit/Display/IDisplayDevice.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Scene/Vec2.h"
+#include "engine/Math/Vec2.h"
 #include "uikit/Display/DisplayItemBase.h"
 
 namespace KestroUiKit::Display {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Scene/Rect.h"
+#include "engine/Math/Rect.h"
 
 namespace KestroUiKit::Display {
 
