@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with sanitizers, runs every test, a headless
+# Installs what is missing, checks format and lint, builds with sanitizers, runs every test, a headless
 # run of the game, every benchmark for a moment and, with clang, the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -8,8 +8,11 @@ jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-echo "== build (ci: debug, ASan, UBSan)"
 cmake --preset ci >/dev/null
+echo "== lint (format check, clang-tidy)"
+./scripts/lint.sh
+
+echo "== build (ci: debug, ASan, UBSan)"
 cmake --build --preset ci -j "$jobs"
 
 echo "== tests"

@@ -4,7 +4,8 @@ set -euo pipefail
 pkgs=(g++ cmake ninja-build pkg-config git
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
       libfmt-dev nlohmann-json3-dev libcurl4-openssl-dev libcereal-dev
-      libcpp-httplib-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+      libcpp-httplib-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+      clang-format clang-tidy)
 [ "${1:-}" = "--with-clang" ] && pkgs+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do

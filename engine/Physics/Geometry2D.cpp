@@ -76,7 +76,7 @@ CastResult CastPolyline(const Shape2D& s, Vec2 a, Vec2 d, float maxT) {
     }
     for (int i = 0; i + 1 < s.count; ++i)
         Keep(best, CastSegment(s.points[static_cast<std::size_t>(i)],
-                               s.points[static_cast<std::size_t>(i + 1)], a, d, maxT));
+                               s.points[static_cast<std::size_t>(i) + 1], a, d, maxT));
     return best;
 }
 

@@ -22,6 +22,7 @@ struct LoadCase {
     EAge Age;
     bool WasSaved; // "SaveFileCreated" is 1
     ELoadResult Result;
+    const char* ResultText; // as the load line spells it
     const char* Log;
     EEvent Event;
     std::optional<int> Loaded; // which state came back: 1 main, 2 backup
@@ -29,42 +30,45 @@ struct LoadCase {
 
 const LoadCase Cases[] = {
     {"BothBackupNewer", EFile::Good, EFile::Good, EAge::BackupNewer, true, ELoadResult::BackupNewerLoaded,
-     "backup newer; success; ", EEvent::Error, 2},
+     "BackupNewerLoaded", "backup newer; success; ", EEvent::Error, 2},
     {"BackupNewerUnreadable", EFile::Good, EFile::Bad, EAge::BackupNewer, true,
-     ELoadResult::BackupNewerFailedMainLoaded, "backup newer; fail: not a save file; main; success; ",
-     EEvent::Error, 1},
+     ELoadResult::BackupNewerFailedMainLoaded, "BackupNewerFailedMainLoaded",
+     "backup newer; fail: not a save file; main; success; ", EEvent::Error, 1},
     {"BackupNewerBothUnreadableNeverSaved", EFile::Bad, EFile::Bad, EAge::BackupNewer, false,
-     ELoadResult::NoSaves, "backup newer; fail: not a save file; main; fail: not a save file; ", EEvent::Info,
-     std::nullopt},
+     ELoadResult::NoSaves, "NoSaves", "backup newer; fail: not a save file; main; fail: not a save file; ",
+     EEvent::Info, std::nullopt},
     {"BackupNewerBothUnreadable", EFile::Bad, EFile::Bad, EAge::BackupNewer, true,
-     ELoadResult::MainFailedBackupFailed,
+     ELoadResult::MainFailedBackupFailed, "MainFailedBackupFailed",
      "backup newer; fail: not a save file; main; fail: not a save file; saves lost", EEvent::Error,
      std::nullopt},
     {"BothEqualTimesReadMain", EFile::Good, EFile::Good, EAge::Equal, true, ELoadResult::MainLoaded,
-     "main; success; ", EEvent::Info, 1},
+     "MainLoaded", "main; success; ", EEvent::Info, 1},
     {"BothBackupOlder", EFile::Good, EFile::Good, EAge::BackupOlder, true, ELoadResult::MainLoaded,
-     "main; success; ", EEvent::Info, 1},
+     "MainLoaded", "main; success; ", EEvent::Info, 1},
     {"MainUnreadableBackupOlder", EFile::Bad, EFile::Good, EAge::BackupOlder, true,
-     ELoadResult::MainFailedBackupLoaded, "main; fail: not a save file; backup; success; ", EEvent::Error, 2},
+     ELoadResult::MainFailedBackupLoaded, "MainFailedBackupLoaded",
+     "main; fail: not a save file; backup; success; ", EEvent::Error, 2},
     {"BothUnreadable", EFile::Bad, EFile::Bad, EAge::Equal, true, ELoadResult::MainFailedBackupFailed,
-     "main; fail: not a save file; backup; fail: not a save file; saves lost", EEvent::Error, std::nullopt},
-    {"MainOnly", EFile::Good, EFile::Absent, EAge::Equal, true, ELoadResult::MainLoaded, "main; success; ",
-     EEvent::Info, 1},
+     "MainFailedBackupFailed", "main; fail: not a save file; backup; fail: not a save file; saves lost",
+     EEvent::Error, std::nullopt},
+    {"MainOnly", EFile::Good, EFile::Absent, EAge::Equal, true, ELoadResult::MainLoaded, "MainLoaded",
+     "main; success; ", EEvent::Info, 1},
     {"MainOnlyUnreadable", EFile::Bad, EFile::Absent, EAge::Equal, true, ELoadResult::MainFailedBackupFailed,
-     "main; fail: not a save file; no backup; saves lost", EEvent::Error, std::nullopt},
+     "MainFailedBackupFailed", "main; fail: not a save file; no backup; saves lost", EEvent::Error,
+     std::nullopt},
     {"MainOnlyUnreadableNeverSaved", EFile::Bad, EFile::Absent, EAge::Equal, false, ELoadResult::NoSaves,
-     "main; fail: not a save file; no backup; ", EEvent::Info, std::nullopt},
-    {"MainOnlyNoObject", EFile::NoObject, EFile::Absent, EAge::Equal, false, ELoadResult::NoSaves,
+     "NoSaves", "main; fail: not a save file; no backup; ", EEvent::Info, std::nullopt},
+    {"MainOnlyNoObject", EFile::NoObject, EFile::Absent, EAge::Equal, false, ELoadResult::NoSaves, "NoSaves",
      "main; null; no backup; ", EEvent::Info, std::nullopt},
     {"BackupOnly", EFile::Absent, EFile::Good, EAge::Equal, false, ELoadResult::MainFailedBackupLoaded,
-     "no main; backup; success; ", EEvent::Error, 2},
+     "MainFailedBackupLoaded", "no main; backup; success; ", EEvent::Error, 2},
     {"BackupOnlyUnreadable", EFile::Absent, EFile::Bad, EAge::Equal, true,
-     ELoadResult::MainFailedBackupFailed, "no main; backup; fail: not a save file; saves lost", EEvent::Error,
-     std::nullopt},
-    {"FirstStart", EFile::Absent, EFile::Absent, EAge::Equal, false, ELoadResult::NoSaves,
+     ELoadResult::MainFailedBackupFailed, "MainFailedBackupFailed",
+     "no main; backup; fail: not a save file; saves lost", EEvent::Error, std::nullopt},
+    {"FirstStart", EFile::Absent, EFile::Absent, EAge::Equal, false, ELoadResult::NoSaves, "NoSaves",
      "no main; no backup; ", EEvent::Info, std::nullopt},
     {"FilesDeleted", EFile::Absent, EFile::Absent, EAge::Equal, true, ELoadResult::MainFailedBackupFailed,
-     "no main; no backup; saves lost", EEvent::Error, std::nullopt},
+     "MainFailedBackupFailed", "no main; no backup; saves lost", EEvent::Error, std::nullopt},
 };
 
 void PrintTo(const LoadCase& c, std::ostream* os) {
@@ -116,7 +120,7 @@ TEST_P(QuibSaverLoad, FollowsTheDecisionTable) {
     std::string log;
     EXPECT_EQ(saver.Load(model, log), c.Result);
 
-    auto loadLine = std::string("load; ") + std::string(Quib::EnumName(c.Result)) + "; " + c.Log;
+    auto loadLine = std::string("load; ") + c.ResultText + "; " + c.Log;
     const auto& expectedEvent = c.Event == EEvent::Info ? info.Lines : error.Lines;
     ASSERT_FALSE(expectedEvent.empty());
     EXPECT_EQ(expectedEvent.front(), loadLine);

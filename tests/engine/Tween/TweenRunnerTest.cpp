@@ -26,7 +26,7 @@ struct TweenFixture : ::testing::Test {
         for (int i = 0; i < n; ++i)
             runner.Step(dt);
     }
-    std::function<void()> Note(std::string s) {
+    std::function<void()> Note(const std::string& s) {
         return [this, s] { log.push_back(s); };
     }
 };

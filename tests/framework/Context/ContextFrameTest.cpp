@@ -215,7 +215,7 @@ TEST(ContextRun, ScreenSignalsBeforeTheFirstRunAreWipedByTheFirstSwitch) {
 
 TEST(ContextRun, UseBeforeInitIsAnError) {
     TestContext ctx;
-    for (auto action : std::vector<std::function<void()>>{
+    for (const auto& action : std::vector<std::function<void()>>{
              [&] { ctx.Run(); }, [&] { ctx.RequestFeaturesGroupSwitchOnNextRun(0); },
              [&] { (void)ctx.ActiveFeaturesGroupId(); }, [&] { (void)ctx.Services(); }}) {
         try {

@@ -15,7 +15,6 @@ namespace Game::Testing {
 namespace {
 
 using Features::Battle::Commands::BattleEndCmd;
-using Features::Battle::Commands::BattleStartCmd;
 
 BattleFixture::Options ThreeTowers(int neutralId = 0) {
     BattleFixture::Options o;

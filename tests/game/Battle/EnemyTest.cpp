@@ -15,7 +15,6 @@
 namespace Game::Testing {
 namespace {
 
-using Engine::Vec2;
 using Features::Enemy::EnemyTargetOrder;
 using Features::Enemy::Systems::EnemyBrainSystem;
 

@@ -18,7 +18,6 @@
 namespace Game::Testing {
 namespace {
 
-using Engine::Layers;
 using Engine::Vec2;
 using Features::Human::Systems::HumanPathCreateSystem;
 using Features::Human::Systems::HumanPathRemoveSystem;

@@ -10,7 +10,6 @@
 
 namespace Game::Testing {
 
-using Features::Path::Components::PathComp;
 using Features::Path::Components::PathToBeRemovedTag;
 using Features::Towers::Components::TowerComp;
 using Features::Towers::Components::TowerFabComp;

@@ -34,7 +34,6 @@
 namespace Game::Testing {
 
 using namespace Game::Features;
-using Path::Components::PathComp;
 using Path::Components::PathToBeRemovedTag;
 using Towers::Components::TowerComp;
 using Units::Components::UnitComp;

@@ -31,7 +31,8 @@ struct SetupCase {
     const char* PrevGameVer;
     EBalanceVer PrevBalance;
     EBalanceVer NewBalance;
-    bool KeepsProgress; // the saved area and statistics came through
+    const char* BalanceText; // the log's "prev -> new"
+    bool KeepsProgress;      // the saved area and statistics came through
     bool KeepsStats;
 };
 
@@ -41,22 +42,22 @@ void PrintTo(const SetupCase& c, std::ostream* os) {
 
 const SetupCase Cases[] = {
     {"FirstStart", true, EFile::None, EFile::None, false, ELoadResult::NoSaves, true, false, "",
-     EBalanceVer::Unknown, EBalanceVer::V4Control, false, false},
+     EBalanceVer::Unknown, EBalanceVer::V4Control, "Unknown -> V4Control", false, false},
     {"CurrentBalanceLoads", true, EFile::V4Control, EFile::None, true, ELoadResult::MainLoaded, false, false,
-     "0.9", EBalanceVer::V4Control, EBalanceVer::V4Control, true, true},
+     "0.9", EBalanceVer::V4Control, EBalanceVer::V4Control, "V4Control -> V4Control", true, true},
     {"MigratedBalanceStays", true, EFile::V4Support, EFile::None, true, ELoadResult::MainLoaded, false, false,
-     "0.9", EBalanceVer::V4Support, EBalanceVer::V4Support, true, true},
+     "0.9", EBalanceVer::V4Support, EBalanceVer::V4Support, "V4Support -> V4Support", true, true},
     {"OlderBalanceStartsOver", true, EFile::V3Control, EFile::None, true, ELoadResult::MainLoaded, true,
-     false, "0.9", EBalanceVer::V3Control, EBalanceVer::V4Support, false, false},
+     false, "0.9", EBalanceVer::V3Control, EBalanceVer::V4Support, "V3Control -> V4Support", false, false},
     {"BackupAfterBrokenMainIsLostSaves", true, EFile::Bad, EFile::V4Control, true,
      ELoadResult::MainFailedBackupLoaded, false, true, "0.9", EBalanceVer::V4Control, EBalanceVer::V4Control,
-     true, true},
+     "V4Control -> V4Control", true, true},
     {"MissingStatsAreCreated", true, EFile::V4NoStats, EFile::None, true, ELoadResult::MainLoaded, false,
-     false, "0.9", EBalanceVer::V4Control, EBalanceVer::V4Control, true, false},
+     false, "0.9", EBalanceVer::V4Control, EBalanceVer::V4Control, "V4Control -> V4Control", true, false},
     {"NothingReadableAfterSaving", true, EFile::Bad, EFile::None, true, ELoadResult::MainFailedBackupFailed,
-     true, true, "", EBalanceVer::Unknown, EBalanceVer::V4Support, false, false},
+     true, true, "", EBalanceVer::Unknown, EBalanceVer::V4Support, "Unknown -> V4Support", false, false},
     {"SavesOffIgnoresFiles", false, EFile::V4Control, EFile::None, true, ELoadResult::NoSaves, true, false,
-     "", EBalanceVer::Unknown, EBalanceVer::V4Control, false, false},
+     "", EBalanceVer::Unknown, EBalanceVer::V4Control, "Unknown -> V4Control", false, false},
 };
 
 std::vector<std::byte> FileBytes(EFile kind) {
@@ -136,9 +137,7 @@ TEST_P(ModelsSavesSetup, LoadsOrCreatesTheProgress) {
     ASSERT_GE(Lines.size(), 2u);
     EXPECT_EQ(Lines[Lines.size() - 2],
               std::string("Saves: prev game version: ") + c.PrevGameVer + " -> 1.2.3");
-    EXPECT_EQ(Lines.back(), std::string("Saves: balance version: ") +
-                                std::string(Game::EnumName(c.PrevBalance)) + " -> " +
-                                std::string(Game::EnumName(c.NewBalance)));
+    EXPECT_EQ(Lines.back(), std::string("Saves: balance version: ") + c.BalanceText);
     // With saves on, the saver's own lines come first, tagged Saves too.
     if (c.IsSavesOn)
         EXPECT_TRUE(Lines.front().starts_with("Saves: load; "));

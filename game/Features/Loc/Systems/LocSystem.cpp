@@ -21,7 +21,6 @@ using Path::Components::PathComp;
 using Towers::Components::TowerComp;
 using Towers::Components::TowerFabComp;
 using Towers::Components::TowerTurretComp;
-using Units::Components::UnitComp;
 
 void LocSystem::Init(Quib::IQuibSystemsInitData& initData) {
     auto& ctx = dynamic_cast<ICtxForSystems&>(initData);
