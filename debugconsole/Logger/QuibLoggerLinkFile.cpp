@@ -20,7 +20,7 @@ QuibLoggerLinkFile::QuibLoggerLinkFile(float saveInterval)
     : QuibLoggerLinkFile(saveInterval, Engine::Paths::PersistentData()) {}
 
 QuibLoggerLinkFile::QuibLoggerLinkFile(float saveInterval, std::filesystem::path folder)
-    : _filePath(std::move(folder) / FILE_NAME), _sb("\n---new session---\n") {
+    : _filePath(folder / FILE_NAME), _sb("\n---new session---\n") {
     RotateIfLarge();
     _subscription = QuibLogger::SubscribeEvLog([this](const LogItem& item) { OnLog(item); });
     // A non-positive interval would save every frame; it means "no periodic writing".

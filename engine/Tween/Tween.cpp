@@ -4,9 +4,12 @@
 
 namespace Engine {
 
+// `d` names the variable the macro declares, so it cannot be parenthesised.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define QUIB_TWEEN_DATA(d)                                                                                   \
     TweenData* d = _runner ? _runner->Find(*this) : nullptr;                                                 \
     if (!d) return *this
+// NOLINTEND(bugprone-macro-parentheses)
 
 bool Tween::IsActive() const {
     return _runner && _runner->Find(*this);
