@@ -1,3 +1,5 @@
+#include "game/Startup/GameStartup.h"
+
 #include "engine/App/App.h"
 #include "engine/App/HeadlessBackend.h"
 #include "engine/LogStream.h"
@@ -20,7 +22,6 @@
 #include "game/Models/ModelGame.h"
 #include "game/Models/ModelsCtx.h"
 #include "game/Models/SavesSetup.h"
-#include "game/Startup/GameStartup.h"
 #include "game/Startup/ScreensStandIn.h"
 #include "game/World/WorldCtx.h"
 #include "game/World/WorldLoc.h"
@@ -46,8 +47,8 @@ constexpr double Dt = 1.0 / 60.0;
 // The game as main builds it, on a headless app of at most `frames` frames.
 struct RunningGame {
     explicit RunningGame(std::uint64_t frames, Engine::InputScript script = {})
-        : App(std::make_unique<Engine::App>(std::make_unique<Engine::HeadlessBackend>(
-              Engine::HeadlessOptions{frames}, std::move(script)))),
+        : App(std::make_unique<Engine::App>(
+              std::make_unique<Engine::HeadlessBackend>(Engine::HeadlessOptions{frames}, std::move(script)))),
           Loop(*App, Scene), Startup(*App, Scene) {}
 
     void Start() {
@@ -72,7 +73,8 @@ struct RunningGame {
         const std::uint64_t f = Engine::Time::FrameCount() + 1;
         Script().PointerMove(f, a.x, a.y).PointerDown(f + 1, a.x, a.y);
         for (int i = 1; i <= steps; ++i) {
-            const Engine::Vec2 p = Engine::Vec2::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps));
+            const Engine::Vec2 p =
+                Engine::Vec2::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps));
             Script().PointerMove(f + 1 + static_cast<std::uint64_t>(i), p.x, p.y);
         }
         Script().PointerUp(f + 2 + static_cast<std::uint64_t>(steps), b.x, b.y);
@@ -131,8 +133,8 @@ TEST_F(GameStartupTest, RunsTheShippedGameWithALocationAndABattle) {
 
     const auto file = _home / "running-game.png";
     Engine::UiRenderer ui;
-    ASSERT_TRUE(Engine::SoftwareCanvas::RenderToPng(game.Scene, 540, 960, file,
-                                                    [&](Engine::SceneRenderer& r) { ui.Render(game.Scene, r); }));
+    ASSERT_TRUE(Engine::SoftwareCanvas::RenderToPng(
+        game.Scene, 540, 960, file, [&](Engine::SceneRenderer& r) { ui.Render(game.Scene, r); }));
     SDL_Surface* img = IMG_Load(file.c_str());
     ASSERT_NE(img, nullptr);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
