@@ -14,6 +14,7 @@
 #include "game/Configs/TemplateRange.h"
 #include "game/Configs/TemplateUnit.h"
 #include "game/UI/Tower/PathCountContainerView.h"
+#include "game/World/Tutor/WorldTutor.h"
 #include "game/World/WorldArt.h"
 #include "game/World/WorldBullet.h"
 #include "game/World/WorldLoc.h"
@@ -123,6 +124,7 @@ WorldCtx::WorldCtx(Engine::Scene& scene)
     : _scene(scene), _root(scene.Create("World")), _worldLocPlaceHolder(scene.Create("WorldLocPlaceHolder")) {
     _pathsContainer = std::make_unique<WorldPathsContainer>(scene, _root, DefaultPreviewColor);
     _trailContainer = std::make_unique<WorldTrailContainer>(scene, _root);
+    _tutorContainer = Tutor::WorldTutor::Build(scene, _root).Handle();
 }
 
 WorldCtx::~WorldCtx() = default;
@@ -191,6 +193,10 @@ Engine::SceneObject& WorldCtx::SpawnRange(const TemplateRange& tpl, Engine::Vec2
 
 void WorldCtx::DestroyObject(Engine::ObjectHandle h) {
     _scene.Destroy(h);
+}
+
+Tutor::WorldTutor& WorldCtx::WorldTutor() const {
+    return *_scene.Get(_tutorContainer)->GetComponent<Tutor::WorldTutor>();
 }
 
 WorldLoc* WorldCtx::CurrentLoc() const {
