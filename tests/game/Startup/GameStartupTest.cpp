@@ -31,6 +31,7 @@
 #include <SDL_image.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -241,6 +242,22 @@ TEST_F(GameStartupTest, PauseBeforeStartWritesNothing) {
     game.Startup.OnPause(false);
     EXPECT_FALSE(game.Startup.IsInited());
     EXPECT_TRUE(IsNewGameOnDisk());
+}
+
+// With saves switched off, quitting (a pause) writes no save: the next start is a new game anyway.
+TEST_F(GameStartupTest, QuittingWithSavesOffWritesNothing) {
+    const auto data = _home / "data";
+    std::filesystem::copy(DataLoader::DefaultRoot(), data, std::filesystem::copy_options::recursive);
+    {
+        std::ofstream game(data / "settings" / "game.json", std::ios::trunc);
+        game << R"({"IsSavesOn": false, "IsSkipTutorial": true, "IsQA": false})";
+    }
+    RunningGame game(30, Engine::InputScript().Focus(10, false).Focus(12, true));
+    game.Startup.Start(data);
+    game.App->SetGame(&game.Startup);
+    EXPECT_EQ(game.App->Run(), 0);
+    const auto saves = _home / "files" / "saves";
+    EXPECT_TRUE(!std::filesystem::exists(saves) || std::filesystem::is_empty(saves));
 }
 
 // Data that cannot be loaded stops start-up with the loader's error; nothing of the game runs.
