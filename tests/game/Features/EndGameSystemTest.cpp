@@ -1,15 +1,19 @@
+#include "game/Features/EndGameScreen/Systems/EndGameSystem.h"
+
+#include "engine/Scene/Scene.h"
 #include "framework/Context/QuibContextBase.h"
 #include "framework/Injection/FieldVisitor.h"
 #include "framework/Pools/IQuibSignalRead.h"
 #include "framework/Systems/IQuibSystem.h"
 #include "framework/Systems/QuibFeatureBase.h"
-#include "game/Features/Currency/Services/CurrencyService.h"
-#include "game/Features/EndGameScreen/Systems/EndGameSystem.h"
-#include "game/Features/GameStats/Services/GameStatsService.h"
 #include "game/Features/Battle/Services/BattleService.h"
+#include "game/Features/Currency/Services/CurrencyService.h"
+#include "game/Features/GameStats/Services/GameStatsService.h"
 #include "game/Models/ModelArea.h"
 #include "game/Models/ModelGame.h"
+#include "game/UI/UiCtx.h"
 #include "tests/game/Services/ServiceFixture.h"
+#include "tests/game/UI/UiTestCtx.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -88,13 +92,17 @@ TEST_P(EndGameSystemTest, MovesTheProgressOnAndPaysTheReward) {
     const Row& row = GetParam();
     Testing::ServiceFixture fixture;
     GameCtx ctx;
-    ctx.SetScene(&fixture.Configs(), nullptr, nullptr, nullptr);
+    Engine::Scene scene;
+    UI::UiCtx& ui = UI::UiCtx::Create(scene);
+    ctx.SetScene(&fixture.Configs(), nullptr, &ui, nullptr);
     auto models = std::make_unique<ModelsCtx>();
     models->FixNulls();
     models->Game->Area->CurrentArea = row.Area;
     models->Game->Area->CurrentLoc = row.Loc;
     ctx.SetModels(std::move(models));
     RigCtx quib;
+    Testing::UiTestCtx uiCtx(fixture.Configs(), quib.Pools(), nullptr);
+    ui.Init(uiCtx);
     quib.Init(ctx, ctx);
     quib.RequestFeaturesGroupSwitchOnNextRun(0);
     quib.Run();
@@ -125,9 +133,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Row{"LossKeepsTheLocationAndPays", 0, 1, false, 7, 0, 1, 12.f, {{7.f, ESource::TowerRewards}}, 0},
         Row{"WinGoesToTheNextLocation", 0, 1, true, 3, 0, 2, 8.f, {{3.f, ESource::TowerRewards}}, 0},
-        Row{"WinOnAnAreasLastLocationEmptiesThePurse", 0, 3, true, 4, 1, 0, 0.f,
-            {{4.f, ESource::TowerRewards}, {-9.f, ESource::EndGame}}, 0},
-        Row{"WinOnTheVeryLastLocationStartsOver", 1, 1, true, 0, 0, 0, 5.f, {{0.f, ESource::TowerRewards}}, 1}),
+        Row{"WinOnAnAreasLastLocationEmptiesThePurse",
+            0,
+            3,
+            true,
+            4,
+            1,
+            0,
+            0.f,
+            {{4.f, ESource::TowerRewards}, {-9.f, ESource::EndGame}},
+            0},
+        Row{"WinOnTheVeryLastLocationStartsOver",
+            1,
+            1,
+            true,
+            0,
+            0,
+            0,
+            5.f,
+            {{0.f, ESource::TowerRewards}},
+            1}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.Name); });
 
 } // namespace
