@@ -5,7 +5,7 @@
 #include "framework/Context/QuibContextBase.h"
 #include "framework/Injection/FieldVisitor.h"
 #include "uikit/Layouts/UiHorizontalAligner.h"
-#include "uikit/Screens/Quib/Systems/ScreensSystemBase.h"
+#include "uikit/Screens/ScreenSystems/Systems/ScreensSystemBase.h"
 #include "uikit/Screens/UiCtxBase.h"
 
 #include <benchmark/benchmark.h>
@@ -15,8 +15,8 @@
 namespace {
 
 using namespace KestroUiKit::Screens;
-using namespace KestroUiKit::Screens::Quib::Commands;
-using KestroUiKit::Screens::Quib::Systems::ScreensSystemBase;
+using namespace KestroUiKit::Screens::ScreenSystems::Commands;
+using KestroUiKit::Screens::ScreenSystems::Systems::ScreensSystemBase;
 
 template <class Self> class Screen : public Engine::ComponentOf<Self, UiScreenBase> {};
 class Stacked : public Screen<Stacked> {};
@@ -45,10 +45,10 @@ private:
 };
 
 // Toggles the stacked and the plain screen every frame when asked to.
-class Toggler final : public ::Quib::IQuibSystem, public ::Quib::IQuibRunSystem {
+class Toggler final : public Quib::IQuibSystem, public Quib::IQuibRunSystem {
 public:
     bool Active = false;
-    void Fields(::Quib::FieldVisitor& f) override { f(_show, _hide); }
+    void Fields(Quib::FieldVisitor& f) override { f(_show, _hide); }
     void Run() override {
         if (!Active) return;
         if (_frame++ % 2 == 0) {
@@ -61,19 +61,19 @@ public:
     }
 
 private:
-    ::Quib::IQuibNfSignalWrite<ScreenShowCmd> _show;
-    ::Quib::IQuibNfSignalWrite<ScreenHideCmd> _hide;
+    Quib::IQuibNfSignalWrite<ScreenShowCmd> _show;
+    Quib::IQuibNfSignalWrite<ScreenHideCmd> _hide;
     int _frame = 0;
 };
 
-struct Data : ::Quib::IQuibServicesInitData, ::Quib::IQuibSystemsInitData {};
+struct Data : Quib::IQuibServicesInitData, Quib::IQuibSystemsInitData {};
 
-class Feature : public ::Quib::QuibFeatureBase {
+class Feature : public Quib::QuibFeatureBase {
 public:
     template <class S, class... A> S& Add(A&&... a) { return AddSystem<S>(std::forward<A>(a)...); }
 };
 
-class Ctx : public ::Quib::QuibContextBase {
+class Ctx : public Quib::QuibContextBase {
 public:
     explicit Ctx(BenchUiCtx& ui) {
         auto feature = std::make_unique<Feature>();

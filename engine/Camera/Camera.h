@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Scene/Rect.h"
-#include "engine/Scene/Vec3.h"
+#include "engine/Math/Rect.h"
+#include "engine/Math/Vec3.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/Math/Vec3.h"
 #include "engine/Render/Color.h"
 #include "engine/Render/Renderer2D.h"
-#include "engine/Scene/Vec3.h"
 
 #include <vector>
 

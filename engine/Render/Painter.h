@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/Math/Affine2.h"
+#include "engine/Math/Rect.h"
 #include "engine/Render/Color.h"
-#include "engine/Scene/Affine2.h"
-#include "engine/Scene/Rect.h"
 
 #include <SDL.h>
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/Math/Vec2.h"
 #include "engine/Render/Color.h"
 #include "engine/Render/Renderer2D.h"
-#include "engine/Scene/Vec2.h"
 
 #include <cstdint>
 #include <vector>

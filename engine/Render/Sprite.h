@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/Math/Vec2.h"
 #include "engine/Render/Color.h"
-#include "engine/Scene/Vec2.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/Scene/Affine2.h"
+#include "engine/Math/Affine2.h"
+#include "engine/Math/Vec3.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/ObjectHandle.h"
-#include "engine/Scene/Vec3.h"
 
 #include <memory>
 #include <span>

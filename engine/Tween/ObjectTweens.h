@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/Math/Vec3.h"
 #include "engine/Scene/ObjectHandle.h"
-#include "engine/Scene/Vec3.h"
 #include "engine/Tween/Tween.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Scene/Affine2.h"
+#include "engine/Math/Affine2.h"
+#include "engine/Math/Rect.h"
 #include "engine/Scene/Component.h"
-#include "engine/Scene/Rect.h"
 
 #include <array>
 

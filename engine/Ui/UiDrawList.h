@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Scene/Rect.h"
+#include "engine/Math/Rect.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/Math/Vec2.h"
 #include "engine/Scene/ObjectHandle.h"
-#include "engine/Scene/Vec2.h"
 #include "engine/Ui/UiDrawList.h"
 
 namespace Engine {

@@ -20,6 +20,4 @@ public:
     friend bool operator==(const IQuibCompFull&, const IQuibCompFull&) = default;
 };
 
-template <class T> using CompFull = IQuibCompFull<T>;
-
 } // namespace Quib

@@ -36,6 +36,4 @@ private:
     Pool* _pool;
 };
 
-template <class T> using CompGet = IQuibCompGet<T>;
-
 } // namespace Quib

@@ -42,8 +42,6 @@ public:
     Exc() : QuibFilter<Inc...>(typeid(Exc)) {}
 };
 
-template <IsCompEntry... Inc> using Filter = QuibFilter<Inc...>;
-
 // A filter class: built by the world from its include and exclude lists.
 template <class F>
 concept IsQuibFilter = std::derived_from<F, QuibFilterBase> && std::default_initializable<F> && requires {

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Scene/Vec2.h"
-#include "engine/Scene/Vec3.h"
+#include "engine/Math/Vec2.h"
+#include "engine/Math/Vec3.h"
 
 namespace Game {
 

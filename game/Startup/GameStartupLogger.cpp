@@ -8,9 +8,9 @@ namespace Game {
 
 void GameStartupLogger::Do(const LoggerSettings& loggerSettings, const ModulesSettings&) {
     Quib::QuibLoggerConfig config;
-    config.MinimalLogType = static_cast<Quib::ELogType>(
-        std::clamp(loggerSettings.MinimalLogType, static_cast<int>(Quib::ELogType::Verbose),
-                   static_cast<int>(Quib::ELogType::Error)));
+    config.MinimalLogType = static_cast<Quib::ELogType>(std::clamp(loggerSettings.MinimalLogType,
+                                                                   static_cast<int>(Quib::ELogType::Verbose),
+                                                                   static_cast<int>(Quib::ELogType::Error)));
     config.IsWriteIntoFile = loggerSettings.IsWriteIntoFile;
     config.WriteIntoFileInterval = loggerSettings.WriteIntoFileInterval;
     // No crash reporting yet, so no custom listener for it; there is no editor either.

@@ -10,14 +10,19 @@ namespace {
 Engine::ESpriteShape ShapeOf(ESpriteShape shape) {
     switch (shape) {
     case ESpriteShape::Tower:
-    case ESpriteShape::Turret: return Engine::ESpriteShape::Tower;
+    case ESpriteShape::Turret:
+        return Engine::ESpriteShape::Tower;
     case ESpriteShape::Floor:
-    case ESpriteShape::Bubble: return Engine::ESpriteShape::Ring;
-    case ESpriteShape::Rock: return Engine::ESpriteShape::Diamond;
+    case ESpriteShape::Bubble:
+        return Engine::ESpriteShape::Ring;
+    case ESpriteShape::Rock:
+        return Engine::ESpriteShape::Diamond;
     case ESpriteShape::Circle:
     case ESpriteShape::Bullet:
-    case ESpriteShape::Finger: return Engine::ESpriteShape::Circle;
-    case ESpriteShape::Background: break;
+    case ESpriteShape::Finger:
+        return Engine::ESpriteShape::Circle;
+    case ESpriteShape::Background:
+        break;
     }
     return Engine::ESpriteShape::Quad;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
 #include "engine/Render/Color.h"
 #include "engine/Render/SkeletonData.h"
 #include "engine/Render/Sprite.h"
-#include "engine/Scene/Vec2.h"
 #include "game/Configs/ConfigValues.h"
 
 namespace Game {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
 #include "engine/Render/Color.h"
 #include "engine/Scene/SceneObject.h"
-#include "engine/Scene/Vec2.h"
 
 namespace Game::World {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
 #include "engine/Scene/ObjectHandle.h"
-#include "engine/Scene/Vec2.h"
 
 #include <map>
 #include <memory>

@@ -9,7 +9,8 @@
 
 namespace Game::World {
 
-WorldParticles& WorldParticles::Spawn(Engine::Scene& scene, const TemplateEffect& tpl, Engine::Vec3 position) {
+WorldParticles& WorldParticles::Spawn(Engine::Scene& scene, const TemplateEffect& tpl,
+                                      Engine::Vec3 position) {
     const Engine::ObjectHandle root = scene.Create("Effect_" + tpl.Id);
     scene.Get(root)->SetPosition(position);
     std::vector<Engine::ObjectHandle> particles;
@@ -46,7 +47,8 @@ void WorldParticles::Update() {
 }
 
 void WorldParticles::Remap(const Engine::ObjectRemap& remap) {
-    for (auto& h : _particles) h = remap(h);
+    for (auto& h : _particles)
+        h = remap(h);
 }
 
 } // namespace Game::World

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Math/Vec3.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/ObjectHandle.h"
-#include "engine/Scene/Vec3.h"
 
 #include <vector>
 

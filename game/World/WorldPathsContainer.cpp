@@ -8,7 +8,8 @@ namespace Game::World {
 
 WorldPathsContainer::WorldPathsContainer(Engine::Scene& scene, Engine::ObjectHandle parent,
                                          Game::Color defaultPreviewColor)
-    : _scene(scene), _root(scene.Create("PathsContainer", parent)), _defaultPreviewColor(defaultPreviewColor) {
+    : _scene(scene), _root(scene.Create("PathsContainer", parent)),
+      _defaultPreviewColor(defaultPreviewColor) {
     _preview = WorldPath::Build(scene, _root).Handle();
     Preview().SetColorOneLine(_defaultPreviewColor);
 }
@@ -37,7 +38,8 @@ void WorldPathsContainer::SetPreviewBlocked(const Game::Color& blockColor, bool 
 WorldPath& WorldPathsContainer::AddPath(Engine::Vec2 from, Engine::Vec2 to, const Game::Color& color) {
     WorldPath& path = WorldPath::Build(_scene, _root);
     if (auto* src = Preview().Line(Preview().GetParts().OneLine))
-        if (auto* dst = path.Line(path.GetParts().OneLine)) dst->SetColors(src->StartColor(), src->EndColor());
+        if (auto* dst = path.Line(path.GetParts().OneLine))
+            dst->SetColors(src->StartColor(), src->EndColor());
     path.Object().SetActive(true);
     path.SetLinePositions(from, to, color);
     path.SetupCollider();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
 #include "engine/Physics/Physics2D.h"
 #include "engine/Scene/Component.h"
-#include "engine/Scene/Vec2.h"
 #include "framework/Ecs/QuibEnt.h"
 
 namespace Engine {

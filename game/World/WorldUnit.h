@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
 #include "engine/Scene/SceneObject.h"
-#include "engine/Scene/Vec2.h"
 #include "engine/Tween/Tween.h"
 #include "game/Configs/TemplateUnit.h"
 

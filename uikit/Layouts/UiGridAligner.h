@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/ComponentRef.h"
 #include "engine/Scene/ObjectHandle.h"
-#include "engine/Scene/Vec2.h"
 #include "engine/Ui/RectTransform.h"
 
 #include <utility>

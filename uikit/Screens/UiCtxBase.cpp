@@ -19,7 +19,7 @@ UiScreenBase& UiCtxBase::Get(std::type_index type) const {
             }
         }
     }
-    throw ::Quib::Error("screen " + ::Quib::ShortNameOf(type) + " does not exist");
+    throw Quib::Error("screen " + Quib::ShortNameOf(type) + " does not exist");
 }
 
 void UiCtxBase::InitScreens(const ScreenCallback& callback) {
@@ -30,8 +30,8 @@ void UiCtxBase::InitScreens(const ScreenCallback& callback) {
         if (callback) callback(*screen);
         const std::type_index type(typeid(*screen));
         if (!_typeToScreen.emplace(type, screen->Handle()).second)
-            throw ::Quib::Error("An item with the same key has already been added. Key: " +
-                                ::Quib::FullNameOf(type));
+            throw Quib::Error("An item with the same key has already been added. Key: " +
+                              Quib::FullNameOf(type));
     }
 }
 

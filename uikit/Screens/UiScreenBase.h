@@ -12,7 +12,7 @@
 namespace KestroUiKit::Screens {
 
 class UiCtxBase;
-namespace Quib::Systems {
+namespace ScreenSystems::Systems {
 class ScreensSystemBase;
 }
 
@@ -60,7 +60,7 @@ protected:
 
 private:
     friend class UiCtxBase;
-    friend class Quib::Systems::ScreensSystemBase;
+    friend class ScreenSystems::Systems::ScreensSystemBase;
 
     // Once at start-up: present but invisible and deaf to touches.
     void Init();

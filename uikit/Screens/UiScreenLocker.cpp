@@ -9,7 +9,7 @@ namespace KestroUiKit::Screens {
 
 void UiScreenLocker::SetLock(bool isLock) {
     const int counter = _counter + (isLock ? 1 : -1);
-    if (counter < 0) throw ::Quib::Error("counter: " + std::to_string(counter));
+    if (counter < 0) throw Quib::Error("counter: " + std::to_string(counter));
     _counter = counter;
     Object().SetActive(_counter > 0);
 }

@@ -15,7 +15,7 @@ namespace Game::UI::FooterPanel {
 using Common::EUiShape;
 using Common::UiFactory;
 using Common::UiPalette;
-using KestroUiKit::Screens::Quib::Commands::ScreenShowCmd;
+using KestroUiKit::Screens::ScreenSystems::Commands::ScreenShowCmd;
 
 namespace {
 constexpr float BarPadding = 16;

@@ -2,13 +2,13 @@
 
 #include "engine/Render/Color.h"
 #include "engine/Scene/ObjectHandle.h"
-#include "engine/Scene/Rect.h"
+#include "engine/Math/Rect.h"
 #include "framework/Pools/IQuibNfSignalWrite.h"
 #include "framework/Pools/IQuibSignalWrite.h"
 #include "game/UI/Common/Screens/UiScreen.h"
 #include "game/UI/FooterPanel/Events/FooterOpenPanelEv.h"
 #include "game/UI/FooterPanel/FooterButtonType.h"
-#include "uikit/Screens/Quib/Commands/ScreenShowCmd.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenShowCmd.h"
 
 #include <array>
 #include <map>
@@ -52,7 +52,7 @@ private:
     Engine::ObjectHandle _bar;
     Engine::Color _selectedIcon;
     Engine::Color _defaultIcon;
-    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::Quib::Commands::ScreenShowCmd> _screenShowCmd;
+    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::ScreenSystems::Commands::ScreenShowCmd> _screenShowCmd;
     Quib::IQuibSignalWrite<Events::FooterOpenPanelEv> _openPanelEv;
     std::map<FooterButtonType, Engine::ObjectHandle> _buttons;
     Engine::ObjectHandle _currentSelected;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Scene/Vec2.h"
+#include "engine/Math/Vec2.h"
 #include "framework/Ecs/QuibEnt.h"
 
 #include <vector>

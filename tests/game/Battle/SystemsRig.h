@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
 #include "engine/Scene/Scene.h"
-#include "engine/Scene/Vec2.h"
 #include "framework/Context/QuibContextBase.h"
 #include "framework/Ecs/QuibEnt.h"
 #include "framework/Systems/QuibFeatureBase.h"

@@ -9,7 +9,7 @@
 #include "game/UI/UiCtx.h"
 #include "game/UI/Upgrade/UiUpgradeScreen.h"
 #include "tests/game/Startup/RunningGame.h"
-#include "uikit/Screens/Quib/Commands/ScreenShowCmd.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenShowCmd.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,7 +85,7 @@ TEST_F(ScreensRenderTest, EveryScreenDrawsAtEveryShape) {
     game.Tap(*game.Ui().Get<UI::EndGame::UiEndGameScreen>().NextButton(0));
     game.Quib()
         .Pools()
-        .GetNfSignalWrite<KestroUiKit::Screens::Quib::Commands::ScreenShowCmd>()
+        .GetNfSignalWrite<KestroUiKit::Screens::ScreenSystems::Commands::ScreenShowCmd>()
         .AddNf()
         .Set<UI::Upgrade::UiUpgradeScreen>(true);
     game.Frames(30);

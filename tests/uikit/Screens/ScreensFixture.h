@@ -3,12 +3,12 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Common/TypeNames.h"
 #include "framework/Context/QuibContextBase.h"
-#include "uikit/Screens/Quib/Commands/ScreenHideCmd.h"
-#include "uikit/Screens/Quib/Commands/ScreenShowCmd.h"
-#include "uikit/Screens/Quib/Events/ScreenHiddenEv.h"
-#include "uikit/Screens/Quib/Events/ScreenShownEv.h"
-#include "uikit/Screens/Quib/ScreensService.h"
-#include "uikit/Screens/Quib/Systems/ScreensSystemBase.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenHideCmd.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenShowCmd.h"
+#include "uikit/Screens/ScreenSystems/Events/ScreenHiddenEv.h"
+#include "uikit/Screens/ScreenSystems/Events/ScreenShownEv.h"
+#include "uikit/Screens/ScreenSystems/ScreensService.h"
+#include "uikit/Screens/ScreenSystems/Systems/ScreensSystemBase.h"
 #include "uikit/Screens/UiCtxBase.h"
 #include "uikit/Screens/UiScreenBase.h"
 
@@ -22,11 +22,11 @@
 namespace ScreensFixture {
 
 using namespace KestroUiKit::Screens;
-using namespace KestroUiKit::Screens::Quib::Commands;
-using namespace KestroUiKit::Screens::Quib::Events;
-using KestroUiKit::Screens::Quib::ScreenData;
-using KestroUiKit::Screens::Quib::ScreensService;
-using KestroUiKit::Screens::Quib::Systems::ScreensSystemBase;
+using namespace KestroUiKit::Screens::ScreenSystems::Commands;
+using namespace KestroUiKit::Screens::ScreenSystems::Events;
+using KestroUiKit::Screens::ScreenSystems::ScreenData;
+using KestroUiKit::Screens::ScreenSystems::ScreensService;
+using KestroUiKit::Screens::ScreenSystems::Systems::ScreensSystemBase;
 
 using Log = std::vector<std::string>;
 
@@ -66,7 +66,7 @@ protected:
     }
 
 private:
-    static std::string Name() { return ::Quib::ShortNameOf(typeid(Self)); }
+    static std::string Name() { return Quib::ShortNameOf(typeid(Self)); }
 };
 
 class A : public FakeScreen<A> {};
@@ -97,13 +97,13 @@ private:
 };
 
 // Writes commands during its run, as game systems do; the script runs once.
-class CommandWriter : public ::Quib::IQuibSystem, public ::Quib::IQuibRunSystem {
+class CommandWriter : public Quib::IQuibSystem, public Quib::IQuibRunSystem {
 public:
-    ::Quib::IQuibNfSignalWrite<ScreenShowCmd> Show;
-    ::Quib::IQuibNfSignalWrite<ScreenHideCmd> Hide;
+    Quib::IQuibNfSignalWrite<ScreenShowCmd> Show;
+    Quib::IQuibNfSignalWrite<ScreenHideCmd> Hide;
     std::function<void(CommandWriter&)> Script;
 
-    void Fields(::Quib::FieldVisitor& f) override { f(Show, Hide); }
+    void Fields(Quib::FieldVisitor& f) override { f(Show, Hide); }
     void Run() override {
         if (auto script = std::exchange(Script, {})) script(*this);
     }
@@ -112,38 +112,38 @@ public:
 template <int N> class CommandWriterSystem final : public CommandWriter {};
 
 // Reads the events after the screens system (the orderer puts it there).
-class EventReaderSystem final : public ::Quib::IQuibSystem, public ::Quib::IQuibRunSystem {
+class EventReaderSystem final : public Quib::IQuibSystem, public Quib::IQuibRunSystem {
 public:
-    ::Quib::IQuibSignalRead<ScreenShownEv> ShownEv;
-    ::Quib::IQuibSignalRead<ScreenHiddenEv> HiddenEv;
+    Quib::IQuibSignalRead<ScreenShownEv> ShownEv;
+    Quib::IQuibSignalRead<ScreenHiddenEv> HiddenEv;
     Log Shown;
     Log Hidden;
     std::vector<ScreenShownEv> ShownRecords;
 
-    void Fields(::Quib::FieldVisitor& f) override { f(ShownEv, HiddenEv); }
+    void Fields(Quib::FieldVisitor& f) override { f(ShownEv, HiddenEv); }
     void Run() override {
         Shown.clear();
         Hidden.clear();
         ShownRecords.clear();
         for (const ScreenShownEv& ev : ShownEv) {
-            Shown.push_back(::Quib::ShortNameOf(ev.Type()));
+            Shown.push_back(Quib::ShortNameOf(ev.Type()));
             ShownRecords.push_back(ev);
         }
         for (const ScreenHiddenEv& ev : HiddenEv)
-            Hidden.push_back(::Quib::ShortNameOf(ev.Type()));
+            Hidden.push_back(Quib::ShortNameOf(ev.Type()));
     }
 };
 
-struct InitData : ::Quib::IQuibServicesInitData, ::Quib::IQuibSystemsInitData {};
+struct InitData : Quib::IQuibServicesInitData, Quib::IQuibSystemsInitData {};
 
-class Feature : public ::Quib::QuibFeatureBase {
+class Feature : public Quib::QuibFeatureBase {
 public:
     template <class S, class... Args> S& Add(Args&&... args) {
         return AddSystem<S>(std::forward<Args>(args)...);
     }
 };
 
-class Context : public ::Quib::QuibContextBase {
+class Context : public Quib::QuibContextBase {
 public:
     Context() {
         auto feature = std::make_unique<Feature>();
@@ -193,8 +193,7 @@ public:
     }
 
     template <class T> T& Add(Engine::ObjectHandle parent) {
-        T& screen =
-            scene.Get(scene.Create(::Quib::ShortNameOf(typeid(T)), parent))->template AddComponent<T>();
+        T& screen = scene.Get(scene.Create(Quib::ShortNameOf(typeid(T)), parent))->template AddComponent<T>();
         screen.HookLog = &hooks;
         return screen;
     }

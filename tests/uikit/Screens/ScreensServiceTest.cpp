@@ -1,11 +1,11 @@
-#include "uikit/Screens/Quib/ScreensService.h"
+#include "uikit/Screens/ScreenSystems/ScreensService.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using KestroUiKit::Screens::Quib::ScreensService;
-using KestroUiKit::Screens::Quib::ScreenTypeSet;
+using KestroUiKit::Screens::ScreenSystems::ScreensService;
+using KestroUiKit::Screens::ScreenSystems::ScreenTypeSet;
 
 struct X {};
 struct Y {};

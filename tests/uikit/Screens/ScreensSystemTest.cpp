@@ -18,8 +18,8 @@ protected:
              {std::type_index(typeid(A)), std::type_index(typeid(B)), std::type_index(typeid(C)),
               std::type_index(typeid(D)), std::type_index(typeid(P)), std::type_index(typeid(Q))}) {
             const bool expected = std::find(shown.begin(), shown.end(), t) != shown.end();
-            EXPECT_EQ(w.Service().IsScreenShown(t), expected) << ::Quib::ShortNameOf(t);
-            EXPECT_EQ(w.uiCtx->Get(t).IsShown(), expected) << ::Quib::ShortNameOf(t);
+            EXPECT_EQ(w.Service().IsScreenShown(t), expected) << Quib::ShortNameOf(t);
+            EXPECT_EQ(w.uiCtx->Get(t).IsShown(), expected) << Quib::ShortNameOf(t);
         }
     }
     void StackABC() {
@@ -246,7 +246,7 @@ TEST_F(ScreensSystemTest, TheWinnersFirstCommandGivesData) {
 }
 
 TEST_F(ScreensSystemTest, ShowWithoutDataReportsEmptyData) {
-    const ::Quib::QuibDataPtr ptr{typeid(int), 3, 4};
+    const Quib::QuibDataPtr ptr{typeid(int), 3, 4};
     w.Do([&](CommandWriter& c) { c.Show.AddNf().Set<P>(false, ScreenData{5, "x", ptr, 6}, ScreenData{}); });
     EXPECT_EQ(w.reader->ShownRecords.at(0).DataA().Ptr, ptr);
     EXPECT_EQ(std::any_cast<int>(w.reader->ShownRecords.at(0).DataA().Ref), 6);
@@ -296,7 +296,7 @@ TEST_F(ScreensSystemTest, PlainScreenShownTwiceReportsTwiceButShowsOnce) {
 }
 
 TEST_F(ScreensSystemTest, AllowListNarrowsStackedScreensOnly) {
-    auto allowed = std::make_shared<KestroUiKit::Screens::Quib::ScreenTypeSet>();
+    auto allowed = std::make_shared<KestroUiKit::Screens::ScreenSystems::ScreenTypeSet>();
     allowed->insert(typeid(B));
     w.Service().SetTemporallyAllowedScreens(allowed);
     EXPECT_EQ(w.ShowNow<A>().Shown, L{});
@@ -313,7 +313,7 @@ TEST_F(ScreensSystemTest, ShowOfAnUnknownScreenBreaksTheRun) {
     try {
         w.Step();
         FAIL() << "no exception";
-    } catch (const ::Quib::Error& e) {
+    } catch (const Quib::Error& e) {
         EXPECT_STREQ(e.what(), "screen UiMissingScreen does not exist");
     }
 }

@@ -16,7 +16,7 @@ TEST(UiCtxBaseTest, InitialisesEveryScreenInHierarchyOrderInactiveOnesIncluded) 
     auto& ui = scene.Get(root)->AddComponent<TestUiCtx>();
     std::vector<std::string> seen;
     ui.Init([&](UiScreenBase& s) {
-        seen.push_back(::Quib::ShortNameOf(typeid(s)));
+        seen.push_back(Quib::ShortNameOf(typeid(s)));
         EXPECT_TRUE(s.Object().ActiveSelf()) << "Init runs before the callback";
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"A", "P"}));
@@ -37,14 +37,14 @@ TEST(UiCtxBaseTest, UnknownOrDestroyedScreenDoesNotExist) {
         {
             try {
                 ui.Get<UiMissingScreen>();
-            } catch (const ::Quib::Error& e) {
+            } catch (const Quib::Error& e) {
                 EXPECT_STREQ(e.what(), "screen UiMissingScreen does not exist");
                 throw;
             }
         },
-        ::Quib::Error);
+        Quib::Error);
     scene.Destroy(a);
-    EXPECT_THROW(ui.Get<A>(), ::Quib::Error);
+    EXPECT_THROW(ui.Get<A>(), Quib::Error);
 }
 
 TEST(UiCtxBaseTest, SecondScreenOfOneClassThrowsAfterItsInit) {
@@ -54,7 +54,7 @@ TEST(UiCtxBaseTest, SecondScreenOfOneClassThrowsAfterItsInit) {
     auto& second = scene.Get(scene.Create("a2", root))->AddComponent<A>();
     auto& ui = scene.Get(root)->AddComponent<TestUiCtx>();
     int callbacks = 0;
-    EXPECT_THROW(ui.Init([&](UiScreenBase&) { ++callbacks; }), ::Quib::Error);
+    EXPECT_THROW(ui.Init([&](UiScreenBase&) { ++callbacks; }), Quib::Error);
     EXPECT_EQ(callbacks, 2);
     EXPECT_EQ(second.Shower().IsShown(), std::optional<bool>(false));
 }

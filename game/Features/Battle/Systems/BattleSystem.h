@@ -11,8 +11,8 @@
 #include "game/Features/Battle/Events/BattleStartEv.h"
 #include "game/Features/Battle/Services/BattleService.h"
 #include "game/Features/Loc/Services/LocService.h"
-#include "uikit/Screens/Quib/Commands/ScreenHideCmd.h"
-#include "uikit/Screens/Quib/Commands/ScreenShowCmd.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenHideCmd.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenShowCmd.h"
 
 namespace Game::Features::Battle::Systems {
 
@@ -33,8 +33,8 @@ private:
     Quib::IQuibSignalRead<Features::Battle::Commands::BattleEndCmd> _battleEndCmd;
     Quib::IQuibSignalWrite<Features::Battle::Events::BattleStartEv> _battleStartEv;
     Quib::IQuibSignalWrite<Features::Battle::Events::BattleEndEv> _battleEndEv;
-    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::Quib::Commands::ScreenShowCmd> _screenShowCmd;
-    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::Quib::Commands::ScreenHideCmd> _screenHideCmd;
+    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::ScreenSystems::Commands::ScreenShowCmd> _screenShowCmd;
+    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::ScreenSystems::Commands::ScreenHideCmd> _screenHideCmd;
     BattleService* _battleService = nullptr;
     LocService* _locService = nullptr;
 

@@ -13,8 +13,8 @@
 #include "game/Features/Human/Events/HumanEndGameEv.h"
 #include "game/Features/Loc/Services/LocService.h"
 #include "game/Features/Upgrades/Services/UnitsService.h"
-#include "uikit/Screens/Quib/Commands/ScreenHideCmd.h"
-#include "uikit/Screens/Quib/Commands/ScreenShowCmd.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenHideCmd.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenShowCmd.h"
 
 namespace Game {
 struct ConfigAreas;
@@ -41,8 +41,8 @@ private:
     Quib::IQuibSignalWrite<Features::EndGameScreen::Events::AreaCompletedEv> _areaCompletedEv;
     Quib::IQuibSignalWrite<Features::Currency::Events::MsChangedEv> _msChangedEv;
     Quib::IQuibNfSignalRead<Features::Human::Events::HumanEndGameEv> _humanEndGameEv;
-    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::Quib::Commands::ScreenShowCmd> _screenShowCmd;
-    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::Quib::Commands::ScreenHideCmd> _screenHideCmd;
+    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::ScreenSystems::Commands::ScreenShowCmd> _screenShowCmd;
+    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::ScreenSystems::Commands::ScreenHideCmd> _screenHideCmd;
     BattleService* _battleService = nullptr;
     UnitsService* _unitsService = nullptr;
     LocService* _locService = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
 #include "engine/Physics/RaycastHit2D.h"
-#include "engine/Scene/Vec2.h"
 #include "framework/Ecs/IQuibCompFull.h"
 #include "framework/Ecs/QuibFilter.h"
 #include "framework/Injection/FieldVisitor.h"

@@ -12,7 +12,7 @@
 #include "game/Features/Towers/Components/TowerComp.h"
 #include "game/Features/Towers/Events/TowerOwnerChangedEv.h"
 #include "game/Features/Towers/Events/TowerUnitsCountChangedEv.h"
-#include "uikit/Screens/Quib/Events/ScreenShownEv.h"
+#include "uikit/Screens/ScreenSystems/Events/ScreenShownEv.h"
 
 #include <utility>
 #include <vector>
@@ -51,7 +51,7 @@ private:
     Quib::IQuibSignalRead<Features::Towers::Events::TowerOwnerChangedEv> _towerOwnerChangedEv;
     // Not read: it places this system after the battle system.
     Quib::IQuibSignalRead<Features::Battle::Events::BattleStartEv> _battleStartEv;
-    Quib::IQuibSignalRead<KestroUiKit::Screens::Quib::Events::ScreenShownEv> _screenShownEv;
+    Quib::IQuibSignalRead<KestroUiKit::Screens::ScreenSystems::Events::ScreenShownEv> _screenShownEv;
     Quib::IQuibSignalRead<Features::Towers::Events::TowerUnitsCountChangedEv> _towerUnitsCountChangedEv;
     Quib::IQuibCompFull<Features::Towers::Components::TowerComp> _towers;
     Quib::IQuibCompFull<Features::Path::Components::PathComp> _paths;

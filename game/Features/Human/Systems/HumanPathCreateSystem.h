@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
 #include "engine/Physics/Layers.h"
 #include "engine/Scene/ObjectHandle.h"
-#include "engine/Scene/Vec2.h"
 #include "framework/Ecs/IQuibCompFull.h"
 #include "framework/Ecs/IQuibCompGet.h"
 #include "framework/Ecs/QuibEcs.h"

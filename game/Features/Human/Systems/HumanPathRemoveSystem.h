@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
 #include "engine/Physics/Layers.h"
-#include "engine/Scene/Vec2.h"
 #include "framework/Ecs/IQuibCompFull.h"
 #include "framework/Ecs/QuibEcs.h"
 #include "framework/Ecs/QuibFilter.h"

@@ -24,8 +24,8 @@
 #include "game/Features/Units/Components/UnitComp.h"
 #include "game/Features/Upgrades/Services/UnitsService.h"
 #include "game/Features/Upgrades/Services/UpgradesService.h"
-#include "uikit/Screens/Quib/Commands/ScreenHideCmd.h"
-#include "uikit/Screens/Quib/Commands/ScreenShowCmd.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenHideCmd.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenShowCmd.h"
 
 namespace Game {
 struct ConfigsCtx;
@@ -58,8 +58,8 @@ private:
     Quib::IQuibSignalWrite<Features::Towers::Events::TowerLevelChangeEv> _towerLevelChangeEv;
     Quib::IQuibSignalWrite<Features::Towers::Events::TowerUnitsCountChangedEv> _towerUnitsCountChangedEv;
     Quib::IQuibSignalWrite<Features::GameStats::Commands::ResetLocRewardCmd> _resetLocRewardCmd;
-    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::Quib::Commands::ScreenShowCmd> _screenShowCmd;
-    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::Quib::Commands::ScreenHideCmd> _screenHideCmd;
+    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::ScreenSystems::Commands::ScreenShowCmd> _screenShowCmd;
+    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::ScreenSystems::Commands::ScreenHideCmd> _screenHideCmd;
     Quib::IQuibNfSignalWrite<Features::Towers::Commands::TurretChangeRangeCmd> _turretChangeRangeCmd;
     Quib::IQuibCompFull<Features::Units::Components::UnitComp> _units;
     Quib::IQuibCompFull<Features::Towers::Components::TowerComp> _towers;

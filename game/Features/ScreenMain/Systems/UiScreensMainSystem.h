@@ -4,7 +4,7 @@
 #include "framework/Pools/IQuibNfSignalWrite.h"
 #include "framework/Systems/IQuibSystem.h"
 #include "game/Features/Tutorial/Services/TutorService.h"
-#include "uikit/Screens/Quib/Commands/ScreenShowCmd.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenShowCmd.h"
 
 namespace Game::Features::ScreenMain::System {
 
@@ -16,7 +16,7 @@ public:
     void Init(Quib::IQuibSystemsInitData&) override;
 
 private:
-    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::Quib::Commands::ScreenShowCmd> _screenShowCmd;
+    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::ScreenSystems::Commands::ScreenShowCmd> _screenShowCmd;
     TutorService* _tutorService = nullptr;
 };
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "framework/Systems/IQuibSystem.h"
-#include "uikit/Screens/Quib/Systems/ScreensSystemBase.h"
+#include "uikit/Screens/ScreenSystems/Systems/ScreensSystemBase.h"
 
 namespace Game::Features::Screens::Systems {
 
 // The game's screens system: screens come from the game's UI context, every stacked screen has the
 // default priority, so ties go to the earlier command.
-class ScreensSystem final : public KestroUiKit::Screens::Quib::Systems::ScreensSystemBase,
+class ScreensSystem final : public KestroUiKit::Screens::ScreenSystems::Systems::ScreensSystemBase,
                             public Quib::IQuibInitSystem {
 public:
     void Init(Quib::IQuibSystemsInitData& initData) override;

@@ -81,7 +81,8 @@ void TowerFabSystem::FarmWithoutPath() {
         if (!_towerFabs.Has(e)) continue;
         TowerFabComp& fab = _towerFabs.Get(e);
         const auto owner = static_cast<std::size_t>(tower.PlayerId);
-        if (owner >= fab.NextSpawnTime.size()) throw Quib::Error("no spawn time for player " + std::to_string(owner));
+        if (owner >= fab.NextSpawnTime.size())
+            throw Quib::Error("no spawn time for player " + std::to_string(owner));
         if (fab.NextSpawnTime[owner] > now) continue;
         fab.NextSpawnTime[owner] = CalculateSpawnInterval(e) + now;
         ++tower.UnitsCount;

@@ -8,9 +8,6 @@
 #include "framework/Pools/IQuibSignalRead.h"
 #include "framework/Pools/IQuibSignalWrite.h"
 #include "framework/Systems/IQuibSystem.h"
-
-#include <cstdint>
-#include <vector>
 #include "game/Features/Battle/Events/BattleStartEv.h"
 #include "game/Features/Battle/Services/BattleService.h"
 #include "game/Features/Loc/Events/LocSpawnEv.h"
@@ -23,6 +20,9 @@
 #include "game/Features/Towers/Events/TowerUnitsCountChangedEv.h"
 #include "game/Features/Units/Components/UnitComp.h"
 #include "game/Features/Upgrades/Services/UpgradesService.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Game {
 struct ConfigsCtx;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Scene/Vec2.h"
+#include "engine/Math/Vec2.h"
 #include "framework/Ecs/IQuibCompFull.h"
 #include "framework/Ecs/QuibEcs.h"
 #include "framework/Ecs/QuibFilter.h"

@@ -28,8 +28,8 @@
 #include "game/Features/Units/Events/UnitToUnitResolveEv.h"
 #include "game/Features/Upgrades/Events/UpgradeUnitEv.h"
 #include "game/UI/FooterPanel/Events/FooterOpenPanelEv.h"
-#include "uikit/Screens/Quib/Commands/ScreenHideCmd.h"
-#include "uikit/Screens/Quib/Commands/ScreenShowCmd.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenHideCmd.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenShowCmd.h"
 
 namespace Game::Features::Tutorial::Systems {
 
@@ -62,8 +62,8 @@ private:
     Quib::IQuibSignalRead<Features::Units::Events::UnitToUnitResolveEv> _unitToUnitResolveEv;
     Quib::IQuibSignalWrite<Features::Tutorial::Events::TutorDestroyObstacleCmd> _tutorDestroyObstacleCmd;
     Quib::IQuibNfSignalRead<Features::Human::Events::HumanEndGameEv> _humanEndGameEv;
-    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::Quib::Commands::ScreenHideCmd> _screenHideCmd;
-    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::Quib::Commands::ScreenShowCmd> _screenShowCmd;
+    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::ScreenSystems::Commands::ScreenHideCmd> _screenHideCmd;
+    Quib::IQuibNfSignalWrite<KestroUiKit::Screens::ScreenSystems::Commands::ScreenShowCmd> _screenShowCmd;
     Quib::IQuibCompFull<Features::Units::Components::UnitComp> _units;
     Quib::IQuibCompFull<Features::Towers::Components::TowerComp> _towers;
     Quib::IQuibCompFull<Features::Towers::Components::TowerTurretComp> _towerTurrets;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Scene/Vec2.h"
+#include "engine/Math/Vec2.h"
 
 namespace Engine {
 

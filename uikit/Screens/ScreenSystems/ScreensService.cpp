@@ -1,8 +1,8 @@
-#include "uikit/Screens/Quib/ScreensService.h"
+#include "uikit/Screens/ScreenSystems/ScreensService.h"
 
 #include <algorithm>
 
-namespace KestroUiKit::Screens::Quib {
+namespace KestroUiKit::Screens::ScreenSystems {
 namespace {
 
 bool Contains(const std::vector<std::type_index>& set, std::type_index type) {
@@ -42,4 +42,4 @@ void ScreensService::SetTemporallyAllowedScreens(std::shared_ptr<const ScreenTyp
     _allowedScreens = std::move(allowed);
 }
 
-} // namespace KestroUiKit::Screens::Quib
+} // namespace KestroUiKit::Screens::ScreenSystems

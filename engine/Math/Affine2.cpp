@@ -1,4 +1,4 @@
-#include "engine/Scene/Affine2.h"
+#include "engine/Math/Affine2.h"
 
 #include <numbers>
 

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "framework/Ecs/QuibEntryKinds.h"
-#include "uikit/Screens/Quib/ScreenData.h"
+#include "uikit/Screens/ScreenSystems/ScreenData.h"
 
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
 
-namespace KestroUiKit::Screens::Quib::Events {
+namespace KestroUiKit::Screens::ScreenSystems::Events {
 
 // A screen was shown this frame, with the data of the command that showed it.
-class ScreenShownEv : public ::Quib::Signal {
+class ScreenShownEv : public Quib::Signal {
 public:
     std::type_index Type() const { return _type; }
     const ScreenData& DataA() const { return _dataA; }
@@ -30,4 +30,4 @@ private:
     ScreenData _dataB;
 };
 
-} // namespace KestroUiKit::Screens::Quib::Events
+} // namespace KestroUiKit::Screens::ScreenSystems::Events

@@ -1,11 +1,11 @@
-#include "uikit/Screens/Quib/Systems/ScreensSystemBase.h"
+#include "uikit/Screens/ScreenSystems/Systems/ScreensSystemBase.h"
 
 #include "framework/Common/Error.h"
 
 #include <algorithm>
 #include <climits>
 
-namespace KestroUiKit::Screens::Quib::Systems {
+namespace KestroUiKit::Screens::ScreenSystems::Systems {
 
 ScreensSystemBase::ScreensSystemBase() {
     _shownScreens.reserve(16);
@@ -13,7 +13,7 @@ ScreensSystemBase::ScreensSystemBase() {
 }
 
 void ScreensSystemBase::Run() {
-    if (!_screensService) throw ::Quib::Error("field not injected: ScreensService");
+    if (!_screensService) throw Quib::Error("field not injected: ScreensService");
     RemoveShowHideContradictions();
     HandleHides();
     HandleShows();
@@ -145,4 +145,4 @@ UiScreenBase& ScreensSystemBase::Top() {
     return Ctx().Get(_shownStack.back());
 }
 
-} // namespace KestroUiKit::Screens::Quib::Systems
+} // namespace KestroUiKit::Screens::ScreenSystems::Systems

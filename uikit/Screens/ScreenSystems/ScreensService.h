@@ -8,12 +8,12 @@
 #include <unordered_set>
 #include <vector>
 
-namespace KestroUiKit::Screens::Quib {
+namespace KestroUiKit::Screens::ScreenSystems {
 
 using ScreenTypeSet = std::unordered_set<std::type_index>;
 
 // Mirrors which screens the screens system holds shown, and can narrow which stacked screens may open.
-class ScreensService final : public ::Quib::QuibServiceBase {
+class ScreensService final : public Quib::QuibServiceBase {
 public:
     ScreensService() = default;
 
@@ -33,7 +33,7 @@ public:
     void ResetTemporallyAllowedScreens() { _allowedScreens.reset(); }
 
 protected:
-    void InitImpl(::Quib::IQuibServicesInitData&, ::Quib::IQuibServicesContext&) override {}
+    void InitImpl(Quib::IQuibServicesInitData&, Quib::IQuibServicesContext&) override {}
 
 private:
     // A handful of screens: flat lists keep their capacity, so showing and hiding allocates nothing.
@@ -42,4 +42,4 @@ private:
     std::shared_ptr<const ScreenTypeSet> _allowedScreens;
 };
 
-} // namespace KestroUiKit::Screens::Quib
+} // namespace KestroUiKit::Screens::ScreenSystems

@@ -5,10 +5,10 @@
 #include <typeindex>
 #include <typeinfo>
 
-namespace KestroUiKit::Screens::Quib::Events {
+namespace KestroUiKit::Screens::ScreenSystems::Events {
 
 // A screen was hidden this frame.
-class ScreenHiddenEv : public ::Quib::Signal {
+class ScreenHiddenEv : public Quib::Signal {
 public:
     std::type_index Type() const { return _type; }
 
@@ -20,4 +20,4 @@ private:
     std::type_index _type{typeid(void)};
 };
 
-} // namespace KestroUiKit::Screens::Quib::Events
+} // namespace KestroUiKit::Screens::ScreenSystems::Events

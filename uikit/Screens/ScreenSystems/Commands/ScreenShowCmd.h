@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Ecs/QuibEntryKinds.h"
-#include "uikit/Screens/Quib/ScreenData.h"
+#include "uikit/Screens/ScreenSystems/ScreenData.h"
 #include "uikit/Screens/UiScreenBase.h"
 
 #include <concepts>
@@ -9,10 +9,10 @@
 #include <typeinfo>
 #include <utility>
 
-namespace KestroUiKit::Screens::Quib::Commands {
+namespace KestroUiKit::Screens::ScreenSystems::Commands {
 
 // Asks the screens system to show a screen; carried out in the run after the one it becomes visible in.
-class ScreenShowCmd : public ::Quib::NfSignal {
+class ScreenShowCmd : public Quib::NfSignal {
 public:
     std::type_index Type() const { return _type; }
     const ScreenData& DataA() const { return _dataA; }
@@ -46,4 +46,4 @@ private:
     bool _canHideCurrent = false;
 };
 
-} // namespace KestroUiKit::Screens::Quib::Commands
+} // namespace KestroUiKit::Screens::ScreenSystems::Commands

@@ -7,10 +7,10 @@
 #include <typeindex>
 #include <typeinfo>
 
-namespace KestroUiKit::Screens::Quib::Commands {
+namespace KestroUiKit::Screens::ScreenSystems::Commands {
 
 // Asks the screens system to hide a screen; hiding one that is not shown does nothing.
-class ScreenHideCmd : public ::Quib::NfSignal {
+class ScreenHideCmd : public Quib::NfSignal {
 public:
     std::type_index Type() const { return _type; }
 
@@ -23,4 +23,4 @@ private:
     std::type_index _type{typeid(void)};
 };
 
-} // namespace KestroUiKit::Screens::Quib::Commands
+} // namespace KestroUiKit::Screens::ScreenSystems::Commands
