@@ -46,6 +46,8 @@ public:
     virtual void BeginRender() {}
     virtual void Present() {}
     virtual RenderTarget Target() const = 0;
+    // Dots per inch of the display; 0 when unknown (headless, or the system does not say).
+    virtual float Dpi() const { return 0; }
 
     virtual void SetTargetFrameRate(int /*fps*/) {}
     virtual void SetClearColor(Color8 /*color*/) {}

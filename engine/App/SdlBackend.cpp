@@ -205,4 +205,11 @@ RenderTarget SdlBackend::Target() const {
     return t;
 }
 
+float SdlBackend::Dpi() const {
+    float ddpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0) return 0;
+    return ddpi > 0 ? ddpi : 0;
+}
+
 } // namespace Engine

@@ -31,6 +31,7 @@ public:
     void BeginRender() override;
     void Present() override;
     RenderTarget Target() const override;
+    float Dpi() const override;
     void SetTargetFrameRate(int fps) override;
     void SetClearColor(Color8 color) override { _clear = color; }
 

@@ -35,6 +35,12 @@ std::vector<TextSpan> RichText::Parse(std::string_view text, Color base) {
             }
         } else if (tag == "/color" && stack.size() > 1) {
             understood = true;
+        } else if (tag == "lt") {
+            Add(out, text.substr(plainFrom, i - plainFrom), stack.back(), stack.size() > 1);
+            Add(out, "<", stack.back(), stack.size() > 1);
+            i = close + 1;
+            plainFrom = i;
+            continue;
         }
         if (!understood) {
             ++i;
@@ -56,6 +62,18 @@ std::string RichText::Strip(std::string_view text) {
     std::string s;
     for (const TextSpan& span : Parse(text, Color::White()))
         s += span.text;
+    return s;
+}
+
+std::string RichText::Escape(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (const char c : text) {
+        if (c == '<')
+            s += "<lt>";
+        else
+            s += c;
+    }
     return s;
 }
 

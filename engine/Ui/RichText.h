@@ -17,12 +17,15 @@ struct TextSpan {
 };
 
 // Splits rich text into coloured runs. Understands <color=#RRGGBB> (or #RRGGBBAA) and
-// </color>, nested; anything else, malformed tags included, stays as plain text.
+// </color>, nested, and <lt> for a literal "<"; anything else, malformed tags included,
+// stays as plain text.
 class RichText {
 public:
     static std::vector<TextSpan> Parse(std::string_view text, Color base);
     // The text without the understood tags.
     static std::string Strip(std::string_view text);
+    // Text that shows exactly as given, whatever tags it holds (every "<" becomes <lt>).
+    static std::string Escape(std::string_view text);
 };
 
 } // namespace Engine

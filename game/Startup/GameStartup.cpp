@@ -90,7 +90,8 @@ void GameStartup::OnPause(bool paused) {
     if (!_isInited) return;
     // The only place the progress is written; the logger writes its pending lines too, since the
     // process may end without another word.
-    if (paused) _ctx->Saver()->SaveMain(_ctx->Models());
+    // With saves off the progress is made anew at every start, so nothing is written either.
+    if (paused && _data.Settings.Game.IsSavesOn) _ctx->Saver()->SaveMain(_ctx->Models());
     Quib::QuibLogger::OnApplicationPause(paused);
 }
 

@@ -29,9 +29,12 @@ class WorldUnit;
 class WorldBullet;
 class WorldPathsContainer;
 class WorldTrailContainer;
+namespace Tutor {
+class WorldTutor;
+}
 
 // Root of the battle world: the parts that live for the whole run (location placeholder,
-// paths and trail containers) and the factory of what comes and goes (locations, units,
+// paths and trail containers, the tutorial's views) and the factory of what comes and goes (locations, units,
 // bullets, range views). Works without a window: nothing here draws.
 class WorldCtx {
 public:
@@ -56,6 +59,7 @@ public:
     WorldLoc* CurrentLoc() const;
     WorldPathsContainer& PathsContainer() const { return *_pathsContainer; }
     WorldTrailContainer& TrailContainer() const { return *_trailContainer; }
+    Tutor::WorldTutor& WorldTutor() const;
     Engine::Scene& Scene() const { return _scene; }
     Engine::ObjectHandle PlaceHolder() const { return _worldLocPlaceHolder; }
 
@@ -68,6 +72,7 @@ private:
     Engine::ObjectHandle _worldLocPlaceHolder;
     std::unique_ptr<WorldPathsContainer> _pathsContainer;
     std::unique_ptr<WorldTrailContainer> _trailContainer;
+    Engine::ObjectHandle _tutorContainer;
     Engine::ObjectHandle _currentLoc;
     std::map<const SkeletonAsset*, std::shared_ptr<const Engine::SkeletonData>> _skeletons;
 };

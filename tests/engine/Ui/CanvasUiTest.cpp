@@ -198,6 +198,18 @@ TEST(RichTextTest, ColourTagsSplitRunsAndAnythingElseStaysText) {
     EXPECT_EQ(RichText::Strip("<color=#112233>50</color>%"), "50%");
 }
 
+// Escaped text shows exactly as given, tags and all, inside a coloured run too.
+TEST(RichTextTest, EscapedTextShowsItsTagsAsText) {
+    const Color red = *Color::FromHex("#FF0000");
+    for (const std::string raw :
+         {"<color=#00FF00>green</color>", "</color> closes", "a <lt> b", "<<>", "plain"}) {
+        const std::string shown = "<color=#FF0000>" + RichText::Escape(raw) + "</color>";
+        const std::vector<TextSpan> spans = RichText::Parse(shown, Color::White());
+        ASSERT_EQ(spans.size(), 1u) << raw;
+        EXPECT_EQ(spans[0], (TextSpan{raw, red, true})) << raw;
+    }
+}
+
 TEST_F(UiFixture, LabelsMeasureAndWrapTheirTextWithoutTags) {
     RectTransform& rt = Rt(canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100});
     auto& label = rt.Object().AddComponent<Label>();

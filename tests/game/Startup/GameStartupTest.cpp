@@ -36,10 +36,12 @@
 #include <SDL_image.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 using namespace Game;
 using Features::Path::Components::PathComp;
@@ -54,7 +56,10 @@ class GameStartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _home = std::filesystem::temp_directory_path() / (std::string("towers-startup-") + info->name());
+        // Under the build's own test folder: other checkouts run the same tests at the same time.
+        const char* tmp = std::getenv("QUIB_TEST_TMP");
+        const std::filesystem::path base = tmp && *tmp ? tmp : std::filesystem::temp_directory_path();
+        _home = base / (std::string("towers-startup-") + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_home);
         std::filesystem::create_directories(_home);
         setenv("QUIB_HOME", _home.c_str(), 1);
@@ -203,6 +208,22 @@ TEST_F(GameStartupTest, PauseBeforeStartWritesNothing) {
     game.Startup.OnPause(false);
     EXPECT_FALSE(game.Startup.IsInited());
     EXPECT_TRUE(IsNewGameOnDisk());
+}
+
+// With saves switched off, quitting (a pause) writes no save: the next start is a new game anyway.
+TEST_F(GameStartupTest, QuittingWithSavesOffWritesNothing) {
+    const auto data = _home / "data";
+    std::filesystem::copy(DataLoader::DefaultRoot(), data, std::filesystem::copy_options::recursive);
+    {
+        std::ofstream game(data / "settings" / "game.json", std::ios::trunc);
+        game << R"({"IsSavesOn": false, "IsSkipTutorial": true, "IsQA": false})";
+    }
+    RunningGame game(30, Engine::InputScript().Focus(10, false).Focus(12, true));
+    game.Startup.Start(data);
+    game.App->SetGame(&game.Startup);
+    EXPECT_EQ(game.App->Run(), 0);
+    const auto saves = _home / "files" / "saves";
+    EXPECT_TRUE(!std::filesystem::exists(saves) || std::filesystem::is_empty(saves));
 }
 
 // Data that cannot be loaded stops start-up with the loader's error; nothing of the game runs.
