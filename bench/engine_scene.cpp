@@ -17,13 +17,17 @@ namespace {
 
 using namespace Engine;
 
+// Two layers of the scene's own choosing.
+constexpr int Walls = 1;
+constexpr int Rocks = 3;
+
 // n colliders of mixed shapes on a grid 2 units apart.
 void Fill(Scene& scene, int n) {
     for (int i = 0; i < n; ++i) {
         const ObjectHandle h = scene.Create("c");
         SceneObject& o = *scene.Get(h);
         o.SetLocalPosition({static_cast<float>(i % 32) * 2, static_cast<float>(i / 32) * 2, 0});
-        o.SetLayer(i % 2 ? Layers::Tower : Layers::Obstacles);
+        o.SetLayer(i % 2 ? Walls : Rocks);
         auto& c = o.AddComponent<Collider2D>();
         switch (i % 3) {
         case 0:
@@ -43,7 +47,7 @@ void BM_Linecast(benchmark::State& state) {
     Scene scene;
     Fill(scene, static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(scene.Physics().Linecast({-1, 1}, {65, 1}, Layers::GetMask({"Obstacles"})));
+        benchmark::DoNotOptimize(scene.Physics().Linecast({-1, 1}, {65, 1}, Layers::MaskOf(Rocks)));
     state.counters["per_collider_ns"] =
         benchmark::Counter(static_cast<double>(state.range(0)),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -110,7 +114,7 @@ BENCHMARK(BM_UiDrawList)->Arg(50)->Arg(500);
 void BM_RenderWorldSoftware(benchmark::State& state) {
     Scene scene;
     Sprite s;
-    s.shape = ESpriteShape::Tower;
+    s.shape = ESpriteShape::DottedDisc;
     s.marks = 3;
     for (int i = 0; i < state.range(0); ++i) {
         const ObjectHandle h = scene.Create("tower");

@@ -15,7 +15,7 @@ constexpr float FarDistance = 1e6f;
 
 bool Before(const RaycastHit2D& a, const RaycastHit2D& b) {
     if (a.fraction != b.fraction) return a.fraction < b.fraction;
-    return a.collider->Sequence() < b.collider->Sequence();
+    return a.sequence < b.sequence;
 }
 
 } // namespace
@@ -38,7 +38,8 @@ void Physics2D::CastInto(Vec2 a, Vec2 d, float maxT, float length, LayerMask mas
         if (!Takes(*c, mask)) continue;
         const CastResult r = Geometry2D::Cast(c->WorldShape(), a, d, maxT);
         if (!r.hit) continue;
-        RaycastHit2D hit{c, a + d * r.t, r.normal, r.t * length, maxT > 0 ? r.t / maxT : 0};
+        const RaycastHit2D hit{c->Handle(),  a + d * r.t, r.normal, r.t * length, maxT > 0 ? r.t / maxT : 0,
+                               c->Sequence()};
         if (all) all->push_back(hit);
         if (first && (!*first || Before(hit, *first))) *first = hit;
     }
@@ -72,8 +73,8 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, Lay
     return first;
 }
 
-Collider2D* Physics2D::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
-    Collider2D* best = nullptr;
+ObjectHandle Physics2D::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
+    const Collider2D* best = nullptr;
     float bestDist = 0;
     for (Collider2D* c : _colliders) {
         if (!Takes(*c, mask)) continue;
@@ -84,16 +85,16 @@ Collider2D* Physics2D::OverlapCircle(Vec2 center, float radius, LayerMask mask) 
             bestDist = d;
         }
     }
-    return best;
+    return best ? best->Handle() : ObjectHandle{};
 }
 
-Collider2D* Physics2D::OverlapPoint(Vec2 point, LayerMask mask) const {
-    Collider2D* best = nullptr;
+ObjectHandle Physics2D::OverlapPoint(Vec2 point, LayerMask mask) const {
+    const Collider2D* best = nullptr;
     for (Collider2D* c : _colliders) {
         if (!Takes(*c, mask) || !Geometry2D::Contains(c->WorldShape(), point)) continue;
         if (!best || c->Sequence() < best->Sequence()) best = c;
     }
-    return best;
+    return best ? best->Handle() : ObjectHandle{};
 }
 
 void Physics2D::SendHover(ObjectHandle h, bool enter) {
@@ -112,8 +113,7 @@ void Physics2D::SendHover(ObjectHandle h, bool enter) {
 }
 
 void Physics2D::UpdateHover(Vec2 pointerWorld) {
-    const Collider2D* c = OverlapPoint(pointerWorld);
-    const ObjectHandle now = c ? c->Handle() : ObjectHandle{};
+    const ObjectHandle now = OverlapPoint(pointerWorld);
     if (now == _hovered) return;
     const ObjectHandle before = _hovered;
     _hovered = now;

@@ -35,10 +35,10 @@ public:
                     LayerMask mask = Layers::DefaultRaycast) const;
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
                          LayerMask mask = Layers::DefaultRaycast) const;
-    // The collider nearest to the centre among those the circle touches.
-    Collider2D* OverlapCircle(Vec2 center, float radius, LayerMask mask = Layers::DefaultRaycast) const;
-    // The earliest made collider containing the point.
-    Collider2D* OverlapPoint(Vec2 point, LayerMask mask = Layers::DefaultRaycast) const;
+    // The object of the collider nearest to the centre among those the circle touches.
+    ObjectHandle OverlapCircle(Vec2 center, float radius, LayerMask mask = Layers::DefaultRaycast) const;
+    // The object of the earliest made collider containing the point.
+    ObjectHandle OverlapPoint(Vec2 point, LayerMask mask = Layers::DefaultRaycast) const;
 
     // Sends enter/exit to IPointerHoverHandler components when the collider under the
     // pointer changes; called once per frame in the input phase.

@@ -7,11 +7,11 @@
 namespace Engine {
 
 // The placeholder shapes our sprites are drawn as; no image files are needed.
-enum class ESpriteShape { Quad, Circle, Ring, Tower, Diamond };
+enum class ESpriteShape { Quad, Circle, Ring, DottedDisc, Diamond };
 
 // A picture in code: a shape of `width` x `height` art pixels shown at `pixelsPerUnit`,
-// with its pivot (0..1 of its size) at the object's position. Tower shapes carry `marks`
-// small dots (its level) in the secondary colour.
+// with its pivot (0..1 of its size) at the object's position. A dotted disc has a rim and
+// `marks` small dots in the secondary colour.
 struct Sprite {
     std::string name;
     ESpriteShape shape = ESpriteShape::Quad;

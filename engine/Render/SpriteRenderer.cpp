@@ -38,8 +38,8 @@ void SpriteRenderer::Draw(RenderContext& ctx) const {
         p.Polygon(model, pts, main);
         break;
     }
-    case ESpriteShape::Tower: {
-        // Body, a darker rim, then one dot per level in a row below the centre.
+    case ESpriteShape::DottedDisc: {
+        // Body, a darker rim, then one dot per mark in a row below the centre.
         p.Circle(model, c, r, second);
         p.Circle(model, c, r * 0.82f, main);
         const int n = std::max(0, s.marks);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Camera/Camera.h"
+#include "engine/Physics/LayerTable.h"
 #include "engine/Physics/Physics2D.h"
 #include "engine/Render/FontMetrics.h"
 #include "engine/Scene/ObjectHandle.h"
@@ -63,6 +64,9 @@ public:
     TweenRunner& Tweens() { return _tweens; }
     Physics2D& Physics() { return _physics; }
     const Physics2D& Physics() const { return _physics; }
+    // The names of this scene's layers; the game defines its own before it builds the world.
+    LayerTable& LayerNames() { return _layerNames; }
+    const LayerTable& LayerNames() const { return _layerNames; }
     Camera& MainCamera() { return _camera; }
     // Text measurement for layouts (works without a renderer).
     FontMetrics& Fonts() { return _fonts; }
@@ -89,6 +93,7 @@ private:
     Camera _camera;
     FontMetrics _fonts;
     Physics2D _physics;
+    LayerTable _layerNames;
     TweenRunner _tweens;
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _free;

@@ -27,7 +27,7 @@ void Image::DrawGraphic(UiDrawContext& ctx) const {
         p.Quad(m, r.Min(), r.Max(), c);
         break;
     case ESpriteShape::Circle:
-    case ESpriteShape::Tower:
+    case ESpriteShape::DottedDisc:
         p.Circle(round, {}, 1, c);
         break;
     case ESpriteShape::Ring:

@@ -11,7 +11,7 @@ Engine::ESpriteShape ShapeOf(ESpriteShape shape) {
     switch (shape) {
     case ESpriteShape::Tower:
     case ESpriteShape::Turret:
-        return Engine::ESpriteShape::Tower;
+        return Engine::ESpriteShape::DottedDisc;
     case ESpriteShape::Floor:
     case ESpriteShape::Bubble:
         return Engine::ESpriteShape::Ring;

@@ -17,6 +17,7 @@
 #include "game/World/Tutor/WorldTutor.h"
 #include "game/World/WorldArt.h"
 #include "game/World/WorldBullet.h"
+#include "game/World/WorldLayers.h"
 #include "game/World/WorldLoc.h"
 #include "game/World/WorldPathsContainer.h"
 #include "game/World/WorldTower.h"
@@ -73,7 +74,7 @@ Engine::ObjectHandle MakeObstacle(Engine::Scene& scene, Engine::ObjectHandle par
     Engine::SceneObject* o = scene.Get(h);
     o->SetLocalPosition({WorldArt::ToVec(desc.Position), 0.f});
     o->SetLocalScale({desc.Scale.X, desc.Scale.Y, 1.f});
-    o->SetLayer(Engine::Layers::Obstacles);
+    o->SetLayer(WorldLayers::Obstacles);
     if (desc.Sprite) o->AddComponent<Engine::SpriteRenderer>().SetSprite(WorldArt::ToSprite(*desc.Sprite));
     AddCollider(scene, h, desc.Collider);
     return h;
@@ -91,7 +92,7 @@ Engine::Sprite Pip(Engine::Color color) {
 void MakeTower(Engine::Scene& scene, Engine::ObjectHandle parent, const LayoutTower& desc) {
     const Engine::ObjectHandle h = scene.Create("Tower" + std::to_string(desc.Id), parent);
     scene.Get(h)->SetLocalPosition({WorldArt::ToVec(desc.Position), 0.f});
-    scene.Get(h)->SetLayer(Engine::Layers::Tower);
+    scene.Get(h)->SetLayer(WorldLayers::Tower);
     AddCollider(scene, h, desc.Collider);
 
     WorldTower::Parts parts;
@@ -122,6 +123,7 @@ void MakeTower(Engine::Scene& scene, Engine::ObjectHandle parent, const LayoutTo
 
 WorldCtx::WorldCtx(Engine::Scene& scene)
     : _scene(scene), _root(scene.Create("World")), _worldLocPlaceHolder(scene.Create("WorldLocPlaceHolder")) {
+    WorldLayers::Define(scene.LayerNames());
     _pathsContainer = std::make_unique<WorldPathsContainer>(scene, _root, DefaultPreviewColor);
     _trailContainer = std::make_unique<WorldTrailContainer>(scene, _root);
     _tutorContainer = Tutor::WorldTutor::Build(scene, _root).Handle();

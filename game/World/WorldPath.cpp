@@ -5,6 +5,7 @@
 #include "engine/Render/LineRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "game/World/WorldArt.h"
+#include "game/World/WorldLayers.h"
 
 namespace Game::World {
 
@@ -130,7 +131,7 @@ void WorldPath::SetupCollider() {
         collider->SetEdge(line->GetPosition(0).XY(), line->GetPosition(1).XY(), 0.25f);
     collider->SetTrigger(true);
     collider->SetEnabled(false);
-    Object().SetLayer(Engine::Layers::Path);
+    Object().SetLayer(WorldLayers::Path);
 }
 
 void WorldPath::SetActiveCollider(bool isActive) {

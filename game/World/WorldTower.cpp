@@ -7,6 +7,7 @@
 #include "engine/Scene/Scene.h"
 #include "game/UI/Tower/PathCountContainerView.h"
 #include "game/World/WorldArt.h"
+#include "game/World/WorldLayers.h"
 
 #include <stdexcept>
 #include <string>
@@ -81,11 +82,11 @@ void WorldTower::PlayAnim() {
 }
 
 void WorldTower::OnPointerHoverEnter() {
-    Object().SetLayer(Engine::Layers::TowerClickable);
+    Object().SetLayer(WorldLayers::TowerClickable);
 }
 
 void WorldTower::OnPointerHoverExit() {
-    Object().SetLayer(Engine::Layers::Tower);
+    Object().SetLayer(WorldLayers::Tower);
 }
 
 void WorldTower::Remap(const Engine::ObjectRemap& remap) {

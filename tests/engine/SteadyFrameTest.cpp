@@ -36,15 +36,17 @@ TEST(SteadyFrameTest, AWarmFrameAllocatesNothing) {
     SceneRenderer renderer(target.Renderer());
     UiRenderer ui;
     UiEventSystem events;
+    constexpr int Walls = 1;
+    scene.LayerNames().Define(Walls, "Walls");
     Sprite tower;
-    tower.shape = ESpriteShape::Tower;
+    tower.shape = ESpriteShape::DottedDisc;
     tower.marks = 2;
     auto skeleton = std::make_shared<SkeletonData>(SkeletonData::Placeholder("u", {{"red", {1, 0, 0, 1}}}));
     for (int i = 0; i < 6; ++i) {
         const ObjectHandle h = scene.Create("tower");
         SceneObject& o = *scene.Get(h);
         o.SetLocalPosition({static_cast<float>(i) - 3, 0, 0});
-        o.SetLayer(Layers::Tower);
+        o.SetLayer(Walls);
         o.AddComponent<SpriteRenderer>().SetSprite(tower);
         o.AddComponent<Collider2D>().SetCircle(0.4f);
         o.AddComponent<TextMesh>().SetText("12");
@@ -87,7 +89,7 @@ TEST(SteadyFrameTest, AWarmFrameAllocatesNothing) {
         events.Process(scene, {false, false, i % 2 == 0, pointer});
         scene.Physics().UpdateHover(scene.MainCamera().ScreenToWorld({pointer, 0}).XY());
         scene.Physics().LinecastAll({-4, 0}, {4, 0}, hits);
-        scene.Physics().Linecast({-4, 0.1f}, {4, 0}, Layers::GetMask({"Tower"}));
+        scene.Physics().Linecast({-4, 0.1f}, {4, 0}, scene.LayerNames().GetMask({"Walls"}));
         scene.Physics().OverlapCircle({0.2f, 0}, 1);
         scene.UpdateComponents(1.0f / 60);
         scene.Tweens().Step(1.0f / 60);

@@ -1,4 +1,5 @@
 #include "engine/Physics/Collider2D.h"
+#include "engine/Physics/LayerTable.h"
 #include "engine/Physics/Layers.h"
 #include "engine/Scene/Scene.h"
 
@@ -11,6 +12,12 @@ namespace Engine {
 namespace {
 
 enum class Kind { Circle, Box, Polygon, Capsule, Edge };
+
+// Layers of the tests' own choosing.
+constexpr int Walls = 1;
+constexpr int Gates = 2;
+constexpr int Rocks = 3;
+constexpr int Water = 4;
 
 // One collider at the origin (unless moved), sized about 1 world unit.
 Collider2D& AddShape(Scene& scene, Kind kind, Vec3 at = {}, int layer = Layers::Default) {
@@ -56,7 +63,7 @@ TEST_P(LinecastTest, FirstHitAndFraction) {
     const RaycastHit2D hit = scene.Physics().Linecast(c.a, c.b);
     ASSERT_EQ(static_cast<bool>(hit), c.hit);
     if (!c.hit) return;
-    EXPECT_EQ(hit.collider, &col);
+    EXPECT_EQ(hit.object, col.Handle());
     EXPECT_NEAR(hit.fraction, c.fraction, 1e-4f);
     EXPECT_NEAR(hit.distance, c.fraction * Vec2::Distance(c.a, c.b), 1e-4f);
 }
@@ -94,12 +101,12 @@ TEST(Physics2DTest, LinecastAllSortsByDistanceThenCreationOrder) {
     Collider2D& start = AddShape(scene, Kind::Capsule, {0, 0});
     std::vector<RaycastHit2D> hits;
     ASSERT_EQ(scene.Physics().LinecastAll({0, 0}, {10, 0}, hits), 4);
-    EXPECT_EQ(hits[0].collider, &start);
+    EXPECT_EQ(hits[0].object, start.Handle());
     EXPECT_FLOAT_EQ(hits[0].fraction, 0);
-    EXPECT_EQ(hits[1].collider, &nearB) << "equal fraction: made first comes first";
-    EXPECT_EQ(hits[2].collider, &nearA);
-    EXPECT_EQ(hits[3].collider, &far);
-    EXPECT_EQ(scene.Physics().Linecast({0, 0}, {10, 0}).collider, &start);
+    EXPECT_EQ(hits[1].object, nearB.Handle()) << "equal fraction: made first comes first";
+    EXPECT_EQ(hits[2].object, nearA.Handle());
+    EXPECT_EQ(hits[3].object, far.Handle());
+    EXPECT_EQ(scene.Physics().Linecast({0, 0}, {10, 0}).object, start.Handle());
     EXPECT_EQ(scene.Physics().LinecastAll({0, 5}, {10, 5}, hits), 0);
     EXPECT_TRUE(hits.empty());
 }
@@ -116,11 +123,11 @@ class FilterTest : public ::testing::TestWithParam<FilterCase> {};
 TEST_P(FilterTest, WhoTakesPart) {
     const FilterCase& c = GetParam();
     Scene scene;
-    Collider2D& col = AddShape(scene, Kind::Box, {}, Layers::Obstacles);
+    Collider2D& col = AddShape(scene, Kind::Box, {}, Rocks);
     c.change(scene, col);
     const bool cast = static_cast<bool>(scene.Physics().Linecast({-5, 0}, {5, 0}, c.mask));
-    const bool point = scene.Physics().OverlapPoint({0, 0}, c.mask) != nullptr;
-    const bool circle = scene.Physics().OverlapCircle({3, 0}, 2.5f, c.mask) != nullptr;
+    const bool point = scene.Physics().OverlapPoint({0, 0}, c.mask).IsSet();
+    const bool circle = scene.Physics().OverlapCircle({3, 0}, 2.5f, c.mask).IsSet();
     EXPECT_EQ(cast, c.hit);
     EXPECT_EQ(point, c.hit);
     EXPECT_EQ(circle, c.hit);
@@ -129,13 +136,12 @@ TEST_P(FilterTest, WhoTakesPart) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FilterTest,
     ::testing::Values(
-        FilterCase{"OwnLayer", [](Scene&, Collider2D&) {}, Layers::GetMask({"Obstacles"}), true},
-        FilterCase{"OtherLayer", [](Scene&, Collider2D&) {}, Layers::GetMask({"Tower", "TowerClickable"}),
+        FilterCase{"OwnLayer", [](Scene&, Collider2D&) {}, Layers::MaskOf(Rocks), true},
+        FilterCase{"OtherLayer", [](Scene&, Collider2D&) {}, Layers::MaskOf(Walls) | Layers::MaskOf(Gates),
                    false},
         FilterCase{"AllLayers", [](Scene&, Collider2D&) {}, Layers::All, true},
-        FilterCase{"LayerChangeAppliesAtOnce",
-                   [](Scene&, Collider2D& c) { c.Object().SetLayer(Layers::Path); },
-                   Layers::GetMask({"Path"}), true},
+        FilterCase{"LayerChangeAppliesAtOnce", [](Scene&, Collider2D& c) { c.Object().SetLayer(Water); },
+                   Layers::MaskOf(Water), true},
         FilterCase{"Trigger", [](Scene&, Collider2D& c) { c.SetTrigger(true); }, Layers::All, true},
         FilterCase{"Disabled", [](Scene&, Collider2D& c) { c.SetEnabled(false); }, Layers::All, false},
         FilterCase{"InactiveObject", [](Scene&, Collider2D& c) { c.Object().SetActive(false); }, Layers::All,
@@ -148,11 +154,11 @@ TEST(Physics2DTest, OverlapCirclePicksTheNearestThenTheEarliest) {
     Collider2D& a = AddShape(scene, Kind::Circle, {3, 0});
     Collider2D& b = AddShape(scene, Kind::Circle, {-2.5f, 0});
     Collider2D& c = AddShape(scene, Kind::Circle, {0, 3});
-    EXPECT_EQ(scene.Physics().OverlapCircle({0, 0}, 2.5f), &b);
-    EXPECT_EQ(scene.Physics().OverlapCircle({0, 0}, 0.5f), nullptr);
+    EXPECT_EQ(scene.Physics().OverlapCircle({0, 0}, 2.5f), b.Handle());
+    EXPECT_EQ(scene.Physics().OverlapCircle({0, 0}, 0.5f), ObjectHandle{});
     // a and c are both 2 away: the earlier one wins.
     scene.Get(b.Handle())->SetActive(false);
-    EXPECT_EQ(scene.Physics().OverlapCircle({0, 0}, 2.0f), &a);
+    EXPECT_EQ(scene.Physics().OverlapCircle({0, 0}, 2.0f), a.Handle());
     EXPECT_NE(&c, &a);
 }
 
@@ -160,9 +166,9 @@ TEST(Physics2DTest, OverlapPointAndZeroRaysAreTheSameQuery) {
     Scene scene;
     Collider2D& first = AddShape(scene, Kind::Box);
     AddShape(scene, Kind::Circle);
-    EXPECT_EQ(scene.Physics().OverlapPoint({0.5f, 0.5f}), &first);
+    EXPECT_EQ(scene.Physics().OverlapPoint({0.5f, 0.5f}), first.Handle());
     const RaycastHit2D ray = scene.Physics().Raycast({0.5f, 0.5f}, {0, 0});
-    EXPECT_EQ(ray.collider, &first);
+    EXPECT_EQ(ray.object, first.Handle());
     EXPECT_FLOAT_EQ(ray.fraction, 0);
     EXPECT_FALSE(scene.Physics().Raycast({3, 3}, {0, 0}));
     const RaycastHit2D far = scene.Physics().Raycast({-10, 0}, {1, 0});
@@ -178,14 +184,14 @@ TEST(Physics2DTest, CollidersFollowTheirObjectsTransform) {
     scene.Get(h)->SetLocalRotation(90);
     auto& edge = scene.Get(h)->AddComponent<Collider2D>();
     edge.SetEdge({0, 0}, {2, 0}, 0.25f); // after rotation: along y; mirroring keeps it on x = 10
-    EXPECT_NE(scene.Physics().OverlapPoint({10.2f, 1}), nullptr);
-    EXPECT_EQ(scene.Physics().OverlapPoint({10.3f, 1}), nullptr);
+    EXPECT_NE(scene.Physics().OverlapPoint({10.2f, 1}), ObjectHandle{});
+    EXPECT_EQ(scene.Physics().OverlapPoint({10.3f, 1}), ObjectHandle{});
     auto& circle = scene.Get(parent)->AddComponent<Collider2D>();
     circle.SetCircle(1, {1, 0}); // centre mirrored to x = 8, radius scaled by 2
-    EXPECT_EQ(scene.Physics().OverlapPoint({6.5f, 0}), &circle);
+    EXPECT_EQ(scene.Physics().OverlapPoint({6.5f, 0}), circle.Handle());
     // Moving the object moves the collider in the same frame.
     scene.Get(parent)->SetLocalPosition({0, 0, 0});
-    EXPECT_EQ(scene.Physics().OverlapPoint({-3.5f, 0}), &circle);
+    EXPECT_EQ(scene.Physics().OverlapPoint({-3.5f, 0}), circle.Handle());
 }
 
 TEST(Physics2DTest, HoverSendsEnterAndExitOnTheCollidersObject) {
@@ -210,12 +216,43 @@ TEST(Physics2DTest, HoverSendsEnterAndExitOnTheCollidersObject) {
 }
 
 TEST(LayersTest, NamesMasksAndUnknownNames) {
-    EXPECT_EQ(Layers::NameToLayer("Tower"), Layers::Tower);
-    EXPECT_EQ(Layers::NameToLayer("Nope"), -1);
-    EXPECT_EQ(Layers::LayerToName(Layers::Path), "Path");
-    EXPECT_EQ(Layers::GetMask({"Tower", "TowerClickable"}),
-              (1u << Layers::Tower) | (1u << Layers::TowerClickable));
-    EXPECT_THROW(Layers::GetMask({"Towr"}), std::invalid_argument);
+    LayerTable names;
+    EXPECT_EQ(names.NameToLayer("Default"), Layers::Default);
+    EXPECT_EQ(names.NameToLayer("UI"), Layers::UI);
+    EXPECT_EQ(names.NameToLayer("Walls"), -1) << "nothing but the engine's own until defined";
+    names.Define(Walls, "Walls");
+    names.Define(Gates, "Gates");
+    names.Define(Walls, "Walls");
+    EXPECT_EQ(names.NameToLayer("Walls"), Walls);
+    EXPECT_EQ(names.NameToLayer("Nope"), -1);
+    EXPECT_EQ(names.NameToLayer(""), -1);
+    EXPECT_EQ(names.LayerToName(Gates), "Gates");
+    EXPECT_EQ(names.LayerToName(Water), "");
+    EXPECT_EQ(names.LayerToName(99), "");
+    EXPECT_EQ(names.GetMask({"Walls", "Gates"}), (1u << Walls) | (1u << Gates));
+    EXPECT_THROW(names.GetMask({"Wals"}), std::invalid_argument);
+}
+
+TEST(LayersTest, DefiningAClashOrABadLayerThrows) {
+    LayerTable names;
+    names.Define(Walls, "Walls");
+    EXPECT_THROW(names.Define(Gates, "Walls"), std::invalid_argument) << "a name names one layer";
+    EXPECT_THROW(names.Define(Walls, "Gates"), std::invalid_argument) << "a layer has one name";
+    EXPECT_THROW(names.Define(Layers::Default, "Ground"), std::invalid_argument);
+    EXPECT_THROW(names.Define(-1, "Below"), std::invalid_argument);
+    EXPECT_THROW(names.Define(Layers::Count, "Above"), std::invalid_argument);
+    EXPECT_THROW(names.Define(Water, ""), std::invalid_argument);
+    EXPECT_EQ(names.LayerToName(Walls), "Walls");
+}
+
+TEST(Physics2DTest, AHitKeptPastItsObjectAnswersGone) {
+    Scene scene;
+    Collider2D& col = AddShape(scene, Kind::Circle);
+    const RaycastHit2D hit = scene.Physics().Linecast({-5, 0}, {5, 0});
+    ASSERT_TRUE(hit);
+    scene.Destroy(col.Handle());
+    scene.FlushDestroyed();
+    EXPECT_EQ(scene.Get(hit.object), nullptr);
 }
 
 } // namespace

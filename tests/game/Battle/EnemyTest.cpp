@@ -1,4 +1,3 @@
-#include "engine/Physics/Collider2D.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Time.h"
 #include "game/Configs/ConfigLoc.h"
@@ -147,15 +146,15 @@ TEST_F(EnemyTest, BlockedCandidatesAreSkippedAndTheNextIsTriedInTheSameFrame) {
 }
 
 TEST_F(EnemyTest, ObstaclesAndThirdTowersBlockButTheEndsDoNot) {
-    const auto* c2 = _rig.ViewOf(2).Object().GetComponent<Engine::Collider2D>();
+    const Engine::ObjectHandle c2 = _rig.ViewOf(2).Handle();
     auto blocked = [&](int to) {
         return _brain->IsPathBlockedByTower(_rig.TowerPos(2), _rig.StartPoint(to), c2,
-                                            _rig.ViewOf(to).Object().GetComponent<Engine::Collider2D>());
+                                            _rig.ViewOf(to).Handle());
     };
     EXPECT_FALSE(blocked(5));
     EXPECT_TRUE(blocked(0)) << "the rock at (-1.5,-3)";
     EXPECT_TRUE(blocked(1)) << "the rock at (1.5,-3)";
-    EXPECT_TRUE(_brain->IsPathBlockedByTower(_rig.TowerPos(2), _rig.StartPoint(5), nullptr, nullptr))
+    EXPECT_TRUE(_brain->IsPathBlockedByTower(_rig.TowerPos(2), _rig.StartPoint(5), {}, {}))
         << "without the ends ignored the source's own collider blocks";
 }
 

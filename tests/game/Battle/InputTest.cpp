@@ -5,6 +5,7 @@
 #include "game/Features/Human/Systems/HumanPathCreateSystem.h"
 #include "game/Features/Human/Systems/HumanPathRemoveSystem.h"
 #include "game/Features/Loc/Events/LocSpawnEv.h"
+#include "game/World/WorldLayers.h"
 #include "game/World/WorldPath.h"
 #include "game/World/WorldPathsContainer.h"
 #include "game/World/WorldTower.h"
@@ -21,6 +22,7 @@ using Engine::Layers;
 using Engine::Vec2;
 using Features::Human::Systems::HumanPathCreateSystem;
 using Features::Human::Systems::HumanPathRemoveSystem;
+using Game::World::WorldLayers;
 
 // desert_0: the player holds 0 (-3,-8) and 1 (3,-8); the enemy 2 (0,8); neutral 3 (-4,0), 4 (4,0),
 // 5 (0,2.5); rocks at (-1.5,-3) and (1.5,-3). Tower colliders have radius 0.7, the magnet 1.
@@ -69,7 +71,7 @@ TEST_F(InputTest, DragFromOwnTowerSnapsToTheTargetAndRequestsThePath) {
     _rig.Frame();
     EXPECT_TRUE(_create->IsDragging());
     EXPECT_TRUE(PreviewShown());
-    EXPECT_EQ(Layer(0), Layers::TowerClickable);
+    EXPECT_EQ(Layer(0), WorldLayers::TowerClickable);
     EXPECT_EQ(_rec->Last().DragStarts, 1);
     EXPECT_FALSE(_remove->IsDrawing()) << "a press on an own producing tower is no swipe";
 
@@ -79,7 +81,7 @@ TEST_F(InputTest, DragFromOwnTowerSnapsToTheTargetAndRequestsThePath) {
     _rig.Frame();
     EXPECT_EQ(PreviewEnd(), _rig.StartPoint(3));
     EXPECT_FALSE(PreviewBlocked());
-    EXPECT_EQ(Layer(3), Layers::TowerClickable);
+    EXPECT_EQ(Layer(3), WorldLayers::TowerClickable);
 
     _rig.Release(near3);
     _rig.Frame();
@@ -88,8 +90,8 @@ TEST_F(InputTest, DragFromOwnTowerSnapsToTheTargetAndRequestsThePath) {
     EXPECT_EQ(_rec->Last().PathCreate[0].TowerB, _rig.Tower(3));
     EXPECT_EQ(_rec->Last().DragEnds, 1);
     EXPECT_FALSE(PreviewShown());
-    EXPECT_EQ(Layer(0), Layers::Tower);
-    EXPECT_EQ(Layer(3), Layers::Tower);
+    EXPECT_EQ(Layer(0), WorldLayers::Tower);
+    EXPECT_EQ(Layer(3), WorldLayers::Tower);
     EXPECT_FALSE(_create->IsDragging());
 }
 
@@ -107,7 +109,7 @@ TEST_F(InputTest, TheMagnetReachesTheRadiusBeyondTheColliderAndNoFurther) {
     // The pointer goes through screen pixels and back.
     EXPECT_NEAR(PreviewEnd().x, outside.x, 1e-3f);
     EXPECT_NEAR(PreviewEnd().y, outside.y, 1e-3f);
-    EXPECT_EQ(Layer(3), Layers::Tower) << "the snap let go, so the tower is back on its layer";
+    EXPECT_EQ(Layer(3), WorldLayers::Tower) << "the snap let go, so the tower is back on its layer";
     _rig.Release(outside);
     _rig.Frame();
     EXPECT_TRUE(_rec->Last().PathCreate.empty()) << "released over empty ground";
@@ -117,7 +119,7 @@ TEST_F(InputTest, ReleaseOverTheSourceOrEmptyGroundRequestsNothing) {
     Drag(_rig.TowerPos(0), {{-3.f, -6.f}, _rig.TowerPos(0)});
     EXPECT_TRUE(_rec->Last().PathCreate.empty());
     EXPECT_EQ(_rec->Last().DragEnds, 1);
-    EXPECT_EQ(Layer(0), Layers::Tower);
+    EXPECT_EQ(Layer(0), WorldLayers::Tower);
 
     Drag(_rig.TowerPos(0), {{0.f, -6.f}});
     EXPECT_TRUE(_rec->Last().PathCreate.empty());
@@ -137,8 +139,8 @@ TEST_F(InputTest, AnObstacleInTheWayBlocksThePreviewAndTheRequest) {
     _rig.Frame();
     EXPECT_TRUE(_rec->Last().PathCreate.empty());
     EXPECT_FALSE(PreviewShown());
-    EXPECT_EQ(Layer(0), Layers::Tower);
-    EXPECT_EQ(Layer(5), Layers::Tower);
+    EXPECT_EQ(Layer(0), WorldLayers::Tower);
+    EXPECT_EQ(Layer(5), WorldLayers::Tower);
 }
 
 TEST_F(InputTest, TheSnapMovingToAnotherTowerGivesTheFirstItsLayerBack) {
@@ -146,13 +148,13 @@ TEST_F(InputTest, TheSnapMovingToAnotherTowerGivesTheFirstItsLayerBack) {
     _rig.Frame();
     _rig.Move(_rig.TowerPos(4) + Vec2{0.f, -0.9f});
     _rig.Frame();
-    ASSERT_EQ(Layer(4), Layers::TowerClickable);
+    ASSERT_EQ(Layer(4), WorldLayers::TowerClickable);
     // Straight from 4's magnet into 5's.
     _rig.Move(_rig.TowerPos(5) + Vec2{0.9f, 0.f});
     _rig.Frame();
     EXPECT_EQ(PreviewEnd(), _rig.StartPoint(5));
-    EXPECT_EQ(Layer(5), Layers::TowerClickable);
-    EXPECT_EQ(Layer(4), Layers::Tower);
+    EXPECT_EQ(Layer(5), WorldLayers::TowerClickable);
+    EXPECT_EQ(Layer(4), WorldLayers::Tower);
 }
 
 TEST_F(InputTest, ASourceCapturedMidDragCancelsTheDrag) {
@@ -165,8 +167,8 @@ TEST_F(InputTest, ASourceCapturedMidDragCancelsTheDrag) {
     EXPECT_FALSE(_create->IsDragging());
     EXPECT_FALSE(PreviewShown());
     EXPECT_EQ(_rec->Last().DragEnds, 1);
-    EXPECT_EQ(Layer(0), Layers::Tower);
-    EXPECT_EQ(Layer(3), Layers::Tower);
+    EXPECT_EQ(Layer(0), WorldLayers::Tower);
+    EXPECT_EQ(Layer(3), WorldLayers::Tower);
     _rig.Release(_rig.TowerPos(3) + Vec2{0.9f, 0.f});
     _rig.Frame();
     EXPECT_TRUE(_rec->Last().PathCreate.empty());
@@ -195,8 +197,8 @@ TEST_F(InputTest, AnOpenDragIsCancelledWhenALocationIsSpawned) {
     _rig.Frame();
     EXPECT_FALSE(_create->IsDragging());
     EXPECT_FALSE(PreviewShown());
-    EXPECT_EQ(Layer(0), Layers::Tower);
-    EXPECT_EQ(Layer(3), Layers::Tower);
+    EXPECT_EQ(Layer(0), WorldLayers::Tower);
+    EXPECT_EQ(Layer(3), WorldLayers::Tower);
     EXPECT_FALSE(_remove->IsPlayerCreatePath());
 }
 

@@ -36,6 +36,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 using namespace Game;
 using Features::Path::Components::PathComp;
@@ -93,7 +94,10 @@ class GameStartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _home = std::filesystem::temp_directory_path() / (std::string("towers-startup-") + info->name());
+        // Under the build's own test folder: other checkouts run the same tests at the same time.
+        const char* tmp = std::getenv("QUIB_TEST_TMP");
+        const std::filesystem::path base = tmp && *tmp ? tmp : std::filesystem::temp_directory_path();
+        _home = base / (std::string("towers-startup-") + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_home);
         std::filesystem::create_directories(_home);
         setenv("QUIB_HOME", _home.c_str(), 1);

@@ -6,6 +6,7 @@
 #include "game/Configs/LocLayout.h"
 #include "game/Configs/SpriteAsset.h"
 #include "game/World/WorldCtx.h"
+#include "game/World/WorldLayers.h"
 #include "game/World/WorldTower.h"
 
 #include <cctype>
@@ -117,7 +118,7 @@ TEST(WorldLoc, TutorObstaclesGoOnceAndTheListKeepsItsEntries) {
     world.SpawnLoc(layout);
     WorldLoc& loc = *world.CurrentLoc();
     ASSERT_EQ(loc.TutorObstacles().size(), 2u);
-    const auto mask = Engine::Layers::MaskOf(Engine::Layers::Obstacles);
+    const auto mask = Engine::Layers::MaskOf(World::WorldLayers::Obstacles);
     EXPECT_TRUE(scene.Physics().Linecast({-3.f, 0.f}, {3.f, 0.f}, mask));
 
     loc.DestroyTutorObstacles();

@@ -15,6 +15,7 @@
 #include "game/UI/Tower/PathCountContainerView.h"
 #include "game/World/WorldBullet.h"
 #include "game/World/WorldCtx.h"
+#include "game/World/WorldLayers.h"
 #include "game/World/WorldLoc.h"
 #include "game/World/WorldPath.h"
 #include "game/World/WorldPathsContainer.h"
@@ -90,11 +91,11 @@ TEST_F(WorldFixture, SpawnLocReturnsTowersInOrderWithTheirPoints) {
     EXPECT_EQ(towers[1]->Id(), 7);
     EXPECT_FLOAT_EQ(towers[1]->StartEndPointPosition().x, 7.f);
     EXPECT_FLOAT_EQ(towers[1]->StartEndPointPosition().y, 0.4f);
-    EXPECT_EQ(towers[0]->Object().Layer(), Engine::Layers::Tower);
+    EXPECT_EQ(towers[0]->Object().Layer(), World::WorldLayers::Tower);
     // The location sits under the placeholder.
     EXPECT_EQ(world.CurrentLoc()->Object().Parent(), world.PlaceHolder());
     // The obstacle blocks a line cast on its layer only.
-    const auto mask = Engine::Layers::MaskOf(Engine::Layers::Obstacles);
+    const auto mask = Engine::Layers::MaskOf(World::WorldLayers::Obstacles);
     EXPECT_TRUE(scene.Physics().Linecast({0.f, 0.f}, {0.f, 10.f}, mask));
     EXPECT_FALSE(scene.Physics().Linecast({3.f, 0.f}, {3.f, 10.f}, mask));
     ASSERT_NE(world.CurrentLoc(), nullptr);
@@ -235,15 +236,15 @@ TEST_F(WorldFixture, PipsAlignAgainTheFrameAfterTheRowIsEnabled) {
 
 TEST_F(WorldFixture, HoverMovesTheTowerToTheClickableLayerAndBack) {
     WorldTower& t = *world.SpawnLoc(layout)[0];
-    const auto towers = Engine::Layers::MaskOf(Engine::Layers::Tower);
-    const auto both = towers | Engine::Layers::MaskOf(Engine::Layers::TowerClickable);
+    const auto towers = Engine::Layers::MaskOf(World::WorldLayers::Tower);
+    const auto both = towers | Engine::Layers::MaskOf(World::WorldLayers::TowerClickable);
     scene.Physics().UpdateHover(t.Position());
-    EXPECT_EQ(t.Object().Layer(), Engine::Layers::TowerClickable);
-    EXPECT_EQ(scene.Physics().OverlapCircle(t.Position(), 0.1f, towers), nullptr);
-    EXPECT_NE(scene.Physics().OverlapCircle(t.Position(), 0.1f, both), nullptr);
+    EXPECT_EQ(t.Object().Layer(), World::WorldLayers::TowerClickable);
+    EXPECT_EQ(scene.Physics().OverlapCircle(t.Position(), 0.1f, towers), Engine::ObjectHandle{});
+    EXPECT_NE(scene.Physics().OverlapCircle(t.Position(), 0.1f, both), Engine::ObjectHandle{});
     scene.Physics().UpdateHover({-20.f, -20.f});
-    EXPECT_EQ(t.Object().Layer(), Engine::Layers::Tower);
-    EXPECT_NE(scene.Physics().OverlapCircle(t.Position(), 0.1f, towers), nullptr);
+    EXPECT_EQ(t.Object().Layer(), World::WorldLayers::Tower);
+    EXPECT_NE(scene.Physics().OverlapCircle(t.Position(), 0.1f, towers), Engine::ObjectHandle{});
 }
 
 TEST_F(WorldFixture, PlayAnimRestartsTheClipOnlyWhenThereIsOne) {
@@ -352,7 +353,7 @@ TEST_F(WorldFixture, PathColliderIsADisabledTriggerEdgeOnThePathLayer) {
     EXPECT_FLOAT_EQ(c.EdgeRadius(), 0.25f);
     EXPECT_TRUE(c.IsTrigger());
     EXPECT_FALSE(c.Enabled());
-    EXPECT_EQ(p.Object().Layer(), Engine::Layers::Path);
+    EXPECT_EQ(p.Object().Layer(), World::WorldLayers::Path);
 
     // A second setup keeps the one collider.
     p.SetupCollider();
@@ -360,7 +361,7 @@ TEST_F(WorldFixture, PathColliderIsADisabledTriggerEdgeOnThePathLayer) {
     p.Object().GetComponents(colliders);
     EXPECT_EQ(colliders.size(), 1u);
 
-    const auto mask = Engine::Layers::MaskOf(Engine::Layers::Path);
+    const auto mask = Engine::Layers::MaskOf(World::WorldLayers::Path);
     EXPECT_FALSE(scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, mask)); // disabled until a swipe
     p.SetActiveCollider(true);
     EXPECT_TRUE(scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, mask));
@@ -368,7 +369,7 @@ TEST_F(WorldFixture, PathColliderIsADisabledTriggerEdgeOnThePathLayer) {
     EXPECT_TRUE(scene.Physics().Linecast({-1.f, 0.2f}, {5.f, 0.2f}, mask));
     EXPECT_FALSE(scene.Physics().Linecast({-1.f, 0.3f}, {5.f, 0.3f}, mask));
     EXPECT_FALSE(
-        scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, Engine::Layers::MaskOf(Engine::Layers::Tower)));
+        scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, Engine::Layers::MaskOf(World::WorldLayers::Tower)));
     p.SetActiveCollider(false);
     EXPECT_FALSE(scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, mask));
 }

@@ -11,14 +11,17 @@
 #include "game/Contexts/ICtxForSystems.h"
 #include "game/Helpers/PlayerHelper.h"
 #include "game/World/WorldCtx.h"
+#include "game/World/WorldLayers.h"
 #include "game/World/WorldTower.h"
 
 namespace Game::Features::Enemy::Systems {
 
 namespace {
 
-const Engine::Collider2D* ColliderOf(const World::WorldTower* view) {
-    return view ? view->Object().GetComponent<Engine::Collider2D>() : nullptr;
+// The tower's own collider does not block its paths; unset when it has none.
+Engine::ObjectHandle ColliderOf(const World::WorldTower* view) {
+    return view && view->Object().GetComponent<Engine::Collider2D>() ? view->Handle()
+                                                                     : Engine::ObjectHandle{};
 }
 
 } // namespace
@@ -99,17 +102,18 @@ bool EnemyBrainSystem::IsAlreadyAttacking(Quib::QuibEnt from, Quib::QuibEnt targ
     return false;
 }
 
-bool EnemyBrainSystem::IsPathBlockedByTower(Engine::Vec2 a, Engine::Vec2 b,
-                                            const Engine::Collider2D* colliderA,
-                                            const Engine::Collider2D* colliderB) {
+bool EnemyBrainSystem::IsPathBlockedByTower(Engine::Vec2 a, Engine::Vec2 b, Engine::ObjectHandle colliderA,
+                                            Engine::ObjectHandle colliderB) {
     using Engine::Layers;
-    const Engine::LayerMask blocking = Layers::MaskOf(Layers::Tower) |
-                                       Layers::MaskOf(Layers::TowerClickable) |
-                                       Layers::MaskOf(Layers::Obstacles);
+    using Game::World::WorldLayers;
+    const Engine::LayerMask blocking = Layers::MaskOf(WorldLayers::Tower) |
+                                       Layers::MaskOf(WorldLayers::TowerClickable) |
+                                       Layers::MaskOf(WorldLayers::Obstacles);
     _scene->Physics().LinecastAll(a, b, _hits);
     for (const auto& hit : _hits) {
-        if (hit.collider == colliderA || hit.collider == colliderB) continue;
-        if (Layers::MaskOf(hit.collider->Object().Layer()) & blocking) return true;
+        if ((colliderA && hit.object == colliderA) || (colliderB && hit.object == colliderB)) continue;
+        const Engine::SceneObject* o = _scene->Get(hit.object);
+        if (o && (Layers::MaskOf(o->Layer()) & blocking)) return true;
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Math/Vec2.h"
 #include "engine/Physics/RaycastHit2D.h"
+#include "engine/Scene/ObjectHandle.h"
 #include "framework/Ecs/IQuibCompFull.h"
 #include "framework/Ecs/QuibFilter.h"
 #include "framework/Injection/FieldVisitor.h"
@@ -23,7 +24,6 @@
 #include <vector>
 
 namespace Engine {
-class Collider2D;
 class Scene;
 } // namespace Engine
 namespace Game {
@@ -48,8 +48,8 @@ public:
     // The towers `tower` may aim at, in the order it tries them.
     std::span<const Quib::QuibEnt> SearchNearTowers(Quib::QuibEnt tower, float tolerance);
     bool IsAlreadyAttacking(Quib::QuibEnt from, Quib::QuibEnt target) const;
-    bool IsPathBlockedByTower(Engine::Vec2 a, Engine::Vec2 b, const Engine::Collider2D* colliderA,
-                              const Engine::Collider2D* colliderB);
+    bool IsPathBlockedByTower(Engine::Vec2 a, Engine::Vec2 b, Engine::ObjectHandle colliderA,
+                              Engine::ObjectHandle colliderB);
 
     float TimerStartLoc() const { return _timerStartLoc; }
     float TimerSpawnPath() const { return _timerSpawnPath; }

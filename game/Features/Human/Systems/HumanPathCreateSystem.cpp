@@ -10,12 +10,14 @@
 #include "game/Contexts/ICtxForSystems.h"
 #include "game/Helpers/PlayerHelper.h"
 #include "game/World/WorldCtx.h"
+#include "game/World/WorldLayers.h"
 #include "game/World/WorldPathsContainer.h"
 #include "game/World/WorldTower.h"
 
 namespace Game::Features::Human::Systems {
 
 using Engine::Layers;
+using Game::World::WorldLayers;
 
 void HumanPathCreateSystem::Init(Quib::IQuibSystemsInitData& initData) {
     const auto& ctx = dynamic_cast<const ICtxForSystems&>(initData);
@@ -25,8 +27,8 @@ void HumanPathCreateSystem::Init(Quib::IQuibSystemsInitData& initData) {
         _camera = &_scene->MainCamera();
         _pathsContainer = &world->PathsContainer();
     }
-    _obstacleMask = Layers::GetMask({"Obstacles"});
-    _towerMask = Layers::GetMask({"Tower"});
+    _obstacleMask = WorldLayers::MaskOf(WorldLayers::Obstacles);
+    _towerMask = WorldLayers::MaskOf(WorldLayers::Tower);
 }
 
 void HumanPathCreateSystem::Run() {
@@ -49,14 +51,16 @@ Engine::Vec2 HumanPathCreateSystem::PointerWorld() const {
 World::WorldTower* HumanPathCreateSystem::GetTowerUnderMouse() const {
     if (_scene == nullptr) return nullptr;
     const auto hit = _scene->Physics().Raycast(PointerWorld(), {}, 0.f, Layers::All);
-    return hit ? hit.collider->Object().GetComponent<World::WorldTower>() : nullptr;
+    const Engine::SceneObject* o = _scene->Get(hit.object);
+    return o ? o->GetComponent<World::WorldTower>() : nullptr;
 }
 
 World::WorldTower* HumanPathCreateSystem::MagnetTower(Engine::Vec2 at) const {
-    auto* collider = _scene->Physics().OverlapCircle(at, _configBattle->TowerMagnetRadius,
-                                                     Layers::MaskOf(Layers::Tower) |
-                                                         Layers::MaskOf(Layers::TowerClickable));
-    return collider ? collider->Object().GetComponent<World::WorldTower>() : nullptr;
+    const auto hit = _scene->Physics().OverlapCircle(at, _configBattle->TowerMagnetRadius,
+                                                     Layers::MaskOf(WorldLayers::Tower) |
+                                                         Layers::MaskOf(WorldLayers::TowerClickable));
+    const Engine::SceneObject* o = _scene->Get(hit);
+    return o ? o->GetComponent<World::WorldTower>() : nullptr;
 }
 
 World::WorldTower* HumanPathCreateSystem::SourceView() const {
@@ -88,7 +92,7 @@ void HumanPathCreateSystem::HandleDragStart() {
     _isPathMagnetized = false;
     _towerMagnetized = {};
     _sourceTower = ent;
-    SetLayer(tower, Layers::TowerClickable);
+    SetLayer(tower, WorldLayers::TowerClickable);
     _pathsContainer->ShowPreview(tower->StartEndPointPosition());
 }
 
@@ -101,7 +105,7 @@ void HumanPathCreateSystem::UpdateDrag() {
     }
     World::WorldTower* source = SourceView();
     if (source == nullptr) return;
-    SetLayer(source, Layers::TowerClickable);
+    SetLayer(source, WorldLayers::TowerClickable);
     _humanPathStartCreateEv.Add().Set();
 
     const auto& physics = _scene->Physics();
@@ -115,11 +119,11 @@ void HumanPathCreateSystem::UpdateDrag() {
         // Moving the snap straight to another tower gives the first its layer back.
         World::WorldTower* previous = MagnetizedView();
         if (previous != nullptr && previous != magnet && previous != source)
-            SetLayer(previous, Layers::Tower);
+            SetLayer(previous, WorldLayers::Tower);
         end = magnet->StartEndPointPosition();
         _isPathMagnetized = true;
         _towerMagnetized = magnet->Handle();
-        SetLayer(magnet, Layers::TowerClickable);
+        SetLayer(magnet, WorldLayers::TowerClickable);
         obstacleHit = static_cast<bool>(physics.Linecast(s, end, _obstacleMask));
         towerHit = static_cast<bool>(physics.Linecast(s, magnet->Position(), _towerMask));
     } else {
@@ -127,7 +131,7 @@ void HumanPathCreateSystem::UpdateDrag() {
     }
 
     if (_towerMagnetized && !_isPathMagnetized) {
-        SetLayer(MagnetizedView(), Layers::Tower);
+        SetLayer(MagnetizedView(), WorldLayers::Tower);
         _towerMagnetized = {};
     }
 
@@ -151,9 +155,9 @@ void HumanPathCreateSystem::HandleDragEnd() {
         if (source != nullptr)
             lineHit = static_cast<bool>(
                 _scene->Physics().Linecast(source->Position(), magnetized->Position(), _towerMask));
-        SetLayer(magnetized, Layers::Tower);
+        SetLayer(magnetized, WorldLayers::Tower);
     }
-    SetLayer(source, Layers::Tower);
+    SetLayer(source, WorldLayers::Tower);
 
     // Ownership is looked at again: the source may have fallen in this very frame.
     if (_isPathBlocked || (lineHit && _isPathMagnetized) || !IsPlayerTower(*_sourceTower)) {
@@ -170,8 +174,8 @@ void HumanPathCreateSystem::HandleDragEnd() {
 }
 
 void HumanPathCreateSystem::CancelDrag() {
-    SetLayer(MagnetizedView(), Layers::Tower);
-    SetLayer(SourceView(), Layers::Tower);
+    SetLayer(MagnetizedView(), WorldLayers::Tower);
+    SetLayer(SourceView(), WorldLayers::Tower);
     _pathsContainer->HidePreview();
     _humanPathEndCreateEv.Add().Set();
     _sourceTower.reset();

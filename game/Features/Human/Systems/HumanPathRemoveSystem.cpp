@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "game/Contexts/ICtxForSystems.h"
 #include "game/World/WorldCtx.h"
+#include "game/World/WorldLayers.h"
 #include "game/World/WorldPath.h"
 #include "game/World/WorldTrailContainer.h"
 
@@ -26,7 +27,7 @@ void HumanPathRemoveSystem::Init(Quib::IQuibSystemsInitData& initData) {
         _camera = &_scene->MainCamera();
         _trailContainer = &world->TrailContainer();
     }
-    _pathMask = Engine::Layers::GetMask({"Path"});
+    _pathMask = World::WorldLayers::MaskOf(World::WorldLayers::Path);
     _isPlayerCreatePath = false;
     _trailPoints.reserve(TrailPointsReserve);
 }
@@ -75,8 +76,8 @@ void HumanPathRemoveSystem::TryRemovePathBySwipe() {
     const auto& physics = _scene->Physics();
     for (std::size_t i = 0; i + 1 < _trailPoints.size(); ++i) {
         const auto hit = physics.Linecast(_trailPoints[i], _trailPoints[i + 1], _pathMask);
-        if (!hit) continue;
-        const auto* view = hit.collider->Object().GetComponent<World::WorldPath>();
+        const Engine::SceneObject* o = _scene->Get(hit.object);
+        const auto* view = o ? o->GetComponent<World::WorldPath>() : nullptr;
         if (view == nullptr) continue;
         for (const Quib::QuibEnt ent : _pathFilter) {
             if (_paths.Get(ent).View.Get(*_scene) != view) continue;

@@ -8,6 +8,7 @@
 #include "game/Contexts/ICtxForSystems.h"
 #include "game/Helpers/PlayerHelper.h"
 #include "game/World/WorldCtx.h"
+#include "game/World/WorldLayers.h"
 #include "game/World/WorldPath.h"
 #include "game/World/WorldPathsContainer.h"
 #include "game/World/WorldTower.h"
@@ -59,7 +60,7 @@ void PathCreateSystem::CreatePath(Quib::QuibEnt a, Quib::QuibEnt b) {
     World::WorldTower* viewB = towerB.View.Get(scene);
     if (!viewA || !viewB) return;
 
-    const auto obstacles = Engine::Layers::MaskOf(Engine::Layers::Obstacles);
+    const auto obstacles = Engine::Layers::MaskOf(World::WorldLayers::Obstacles);
     if (scene.Physics().Linecast(viewA->Position(), viewB->StartEndPointPosition(), obstacles)) return;
     if (PlayerHelper::IsNeutral(towerA.PlayerId)) return;
     if (towerA.PathsCount >= towerA.Level + 1) return;
