@@ -1,59 +1,16 @@
 #include "engine/Preferences.h"
 
+#include "engine/DurableFile.h"
 #include "engine/LogStream.h"
 #include "engine/Paths.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <limits>
+#include <span>
 #include <sstream>
-#include <unistd.h>
 
 namespace Engine {
-namespace {
-
-// Writes all of `text` to `path` and makes it durable before returning.
-bool WriteDurably(const std::filesystem::path& path, std::string_view text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = std::strerror(errno);
-            ok = false;
-        } else {
-            done += static_cast<std::size_t>(n);
-        }
-    }
-    if (ok && ::fsync(fd) != 0) {
-        error = std::strerror(errno);
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        error = std::strerror(errno);
-        ok = false;
-    }
-    return ok;
-}
-
-void SyncFolder(const std::filesystem::path& dir) {
-    // Makes the rename itself durable; failure here loses no data, so it is not reported.
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-} // namespace
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
     Load();
@@ -88,26 +45,16 @@ void Preferences::Save() {
     const std::filesystem::path dir = _file.parent_path();
     std::error_code ec;
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-    std::filesystem::path temp = _file;
-    temp += ".tmp";
-    std::string error;
-    bool ok = WriteDurably(temp, text, error);
-    if (ok) {
-        std::filesystem::rename(temp, _file, ec);
-        if (ec) {
-            error = ec.message();
-            ok = false;
-        }
-    }
-    if (!ok) {
-        std::filesystem::remove(temp, ec);
+    try {
+        DurableFile::WriteAtomically(_file, std::as_bytes(std::span(text.data(), text.size())));
+    } catch (const std::exception& e) {
         if (!_writeFailing)
-            LogStream::Write(ELogType::Warning, "preferences: cannot write " + _file.string() + ": " + error);
+            LogStream::Write(ELogType::Warning,
+                             "preferences: cannot write " + _file.string() + ": " + e.what());
         _writeFailing = true;
         return;
     }
     _writeFailing = false;
-    SyncFolder(dir);
 }
 
 const nlohmann::json* Preferences::Find(std::string_view key) const {

@@ -1,7 +1,7 @@
 #include "saves/QuibSaveLoad.h"
 
+#include "engine/DurableFile.h"
 #include "engine/Preferences.h"
-#include "saves/QuibSaveFile.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -59,7 +59,7 @@ bool QuibSaveLoad::TryLoadFile(const std::filesystem::path& filePath, const Deco
                                std::string& log) {
     bool present = false;
     try {
-        auto bytes = QuibSaveFile::Read(filePath, QuibSerializer::MAX_FILE_BYTES);
+        auto bytes = Engine::DurableFile::Read(filePath, QuibSerializer::MAX_FILE_BYTES);
         present = decode(bytes);
     } catch (const std::exception& e) {
         log += "fail: ";
@@ -111,7 +111,7 @@ bool QuibSaveLoad::TrySaveFile(const std::filesystem::path& filePath,
         // The bytes exist before the file is touched: a model that cannot be encoded
         // leaves the old file as it was.
         auto bytes = encode();
-        QuibSaveFile::WriteAtomically(filePath, bytes);
+        Engine::DurableFile::WriteAtomically(filePath, bytes);
     } catch (const std::exception& e) {
         log = "fail: ";
         log += e.what();
@@ -137,7 +137,7 @@ bool QuibSaveLoad::MoveAsideKeptFiles(std::string& log) {
         std::error_code ec;
         if (std::filesystem::exists(file, ec)) {
             try {
-                auto moved = QuibSaveFile::MoveAside(file, now);
+                auto moved = Engine::DurableFile::MoveAside(file, now);
                 log +=
                     "kept unreadable " + file.filename().string() + " as " + moved.filename().string() + "; ";
             } catch (const std::exception& e) {

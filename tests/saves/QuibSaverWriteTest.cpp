@@ -1,5 +1,5 @@
+#include "engine/DurableFile.h"
 #include "engine/Preferences.h"
-#include "saves/QuibSaveFile.h"
 #include "saves/QuibSaver.h"
 #include "tests/saves/SavesTestSupport.h"
 
@@ -152,9 +152,9 @@ TEST_F(QuibSaverWrite, NothingToKeepAfterACleanFirstStart) {
 TEST_F(QuibSaverWrite, MoveAsideTakesAFreshNameWhenOneIsTaken) {
     WriteBytes(main, Text("one"));
     auto now = std::chrono::system_clock::now();
-    auto first = Quib::QuibSaveFile::MoveAside(main, now);
+    auto first = Engine::DurableFile::MoveAside(main, now);
     WriteBytes(main, Text("two"));
-    auto second = Quib::QuibSaveFile::MoveAside(main, now);
+    auto second = Engine::DurableFile::MoveAside(main, now);
     EXPECT_EQ(second.filename().string(), first.filename().string() + "-2");
     EXPECT_EQ(ReadBytes(first), Text("one"));
     EXPECT_EQ(ReadBytes(second), Text("two"));

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "game/Configs/ConfigsCtx.h"
+#include "game/Configs/Loading/DataFiles.h"
 #include "game/Configs/StartupSettings.h"
 #include "game/Configs/StringTables.h"
 
 #include <array>
-#include <deque>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +14,6 @@
 #include <vector>
 
 namespace Game {
-
-class JsonNode;
 
 // Everything authored under data/, loaded and checked.
 struct GameData {
@@ -26,7 +23,8 @@ struct GameData {
     std::vector<std::string> Warnings; // content that works but is probably not what the author meant
 };
 
-// Reads the data folder with nlohmann-json and checks every rule the game relies on.
+// Reads the data folder with nlohmann-json and checks every rule the game relies on: one reader per
+// record (the *Reader files beside this one), the rules between records in DataCrossRules.
 // Bad data throws DataError (file, JSON path, what was expected); nothing half-loaded escapes.
 class DataLoader {
 public:
@@ -38,8 +36,7 @@ public:
     static constexpr std::array<std::string_view, 6> TutorStringKeys{"step1_1", "step1_3", "step1_4",
                                                                      "step2_0", "step2_1", "step2_2"};
 
-    // Reads a file by its path relative to the data folder; empty when it cannot be read.
-    using FileReader = std::function<std::optional<std::string>(const std::string& relative)>;
+    using FileReader = DataFiles::FileReader;
 
     explicit DataLoader(std::filesystem::path root);
     explicit DataLoader(FileReader reader);
@@ -53,34 +50,7 @@ public:
     static std::filesystem::path DefaultRoot();
 
 private:
-    struct LoadedFile;
-
-    JsonNode Open(const std::string& relative);
-
-    void LoadSprites();
-    void LoadTemplates();
-    void LoadBattle();
-    void LoadSpriteLists();
-    void LoadTowers();
-    void LoadPlayerUnits();
-    void LoadPath();
-    void LoadPlayer();
-    void LoadEffects();
-    void LoadAreas();
-    ConfigArea LoadArea(const JsonNode& idNode);
-    ConfigLoc LoadLoc(const JsonNode& idNode, const ConfigArea& area);
-    const LocLayout* LoadLayout(const JsonNode& idNode);
-    void CheckCrossRules();
-    void WarnOnIntervals();
-    void LoadStrings();
-    void LoadSettings();
-
-    FileReader _read;
-    std::deque<std::unique_ptr<LoadedFile>> _files;
-    GameData _data;
-    ConfigsCtx* _cfg = nullptr;
-    std::vector<std::string> _areaFiles;
-    std::vector<std::vector<std::string>> _locFiles;
+    DataFiles _files;
 };
 
 } // namespace Game

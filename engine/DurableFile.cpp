@@ -1,4 +1,4 @@
-#include "saves/QuibSaveFile.h"
+#include "engine/DurableFile.h"
 
 #include <cerrno>
 #include <ctime>
@@ -9,7 +9,7 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace Quib {
+namespace Engine {
 namespace {
 
 [[noreturn]] void ThrowErrno(std::string_view what, const std::filesystem::path& file) {
@@ -40,7 +40,7 @@ private:
 
 } // namespace
 
-std::vector<std::byte> QuibSaveFile::Read(const std::filesystem::path& file, std::size_t maxBytes) {
+std::vector<std::byte> DurableFile::Read(const std::filesystem::path& file, std::size_t maxBytes) {
     Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) ThrowErrno("cannot open", file);
     struct stat info {};
@@ -64,7 +64,7 @@ std::vector<std::byte> QuibSaveFile::Read(const std::filesystem::path& file, std
     return bytes;
 }
 
-void QuibSaveFile::WriteAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes) {
+void DurableFile::WriteAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes) {
     auto temp = file;
     temp += ".tmp";
     {
@@ -95,8 +95,8 @@ void QuibSaveFile::WriteAtomically(const std::filesystem::path& file, std::span<
     if (dir.Get() < 0 || ::fsync(dir.Get()) != 0) ThrowErrno("cannot sync the folder of", file);
 }
 
-std::filesystem::path QuibSaveFile::MoveAside(const std::filesystem::path& file,
-                                              std::chrono::system_clock::time_point now) {
+std::filesystem::path DurableFile::MoveAside(const std::filesystem::path& file,
+                                             std::chrono::system_clock::time_point now) {
     std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&t, &local);
@@ -112,4 +112,4 @@ std::filesystem::path QuibSaveFile::MoveAside(const std::filesystem::path& file,
     return target;
 }
 
-} // namespace Quib
+} // namespace Engine

@@ -5,11 +5,11 @@
 #include <span>
 #include <vector>
 
-namespace Quib {
+namespace Engine {
 
-// Whole-file operations of the save files. Every failure throws an exception whose
-// what() names the file and the cause.
-class QuibSaveFile {
+// Whole-file operations of the files the game keeps (saves, preferences). Every failure
+// throws an exception whose what() names the file and the cause.
+class DurableFile {
 public:
     // The file's bytes; refused unread when it is larger than maxBytes.
     static std::vector<std::byte> Read(const std::filesystem::path& file, std::size_t maxBytes);
@@ -26,4 +26,4 @@ public:
                                            std::chrono::system_clock::time_point now);
 };
 
-} // namespace Quib
+} // namespace Engine
