@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
 #include "engine/Render/Color.h"
 #include "engine/Scene/ObjectHandle.h"
-#include "engine/Math/Vec2.h"
 #include "engine/Tween/Tween.h"
 #include "engine/Ui/Label.h"
 #include "game/UI/Common/UiShape.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Math/Vec3.h"
 #include "engine/Render/Color.h"
 #include "engine/Scene/ObjectHandle.h"
-#include "engine/Math/Vec3.h"
 #include "engine/Tween/Sequence.h"
 #include "framework/Pools/IQuibSignalWrite.h"
 #include "game/Features/Loc/Commands/LocSpawnCmd.h"

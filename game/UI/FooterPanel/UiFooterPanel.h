@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Math/Rect.h"
 #include "engine/Render/Color.h"
 #include "engine/Scene/ObjectHandle.h"
-#include "engine/Math/Rect.h"
 #include "framework/Pools/IQuibNfSignalWrite.h"
 #include "framework/Pools/IQuibSignalWrite.h"
 #include "game/UI/Common/Screens/UiScreen.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Scene/ObjectHandle.h"
 #include "engine/Math/Rect.h"
+#include "engine/Scene/ObjectHandle.h"
 #include "framework/Pools/IQuibSignalWrite.h"
 #include "game/Features/Battle/Commands/BattleStartCmd.h"
 #include "game/UI/Common/Screens/UiScreen.h"
