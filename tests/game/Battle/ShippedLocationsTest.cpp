@@ -18,7 +18,6 @@
 namespace Game::Testing {
 namespace {
 
-using Features::Path::Components::PathComp;
 using Features::Towers::Components::TowerComp;
 using Features::Towers::Components::TowerFabComp;
 
