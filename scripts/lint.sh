@@ -2,7 +2,8 @@
 # Format check (clang-format, nothing is changed) and clang-tidy (.clang-tidy at the root) over
 # our sources, with the ci build's compile commands. Run it before landing.
 #   scripts/lint.sh            the whole tree
-#   scripts/lint.sh --changed  only files that differ from main (fast, for the dev loop)
+#   scripts/lint.sh --changed  only files that differ from main (fast, for the dev loop;
+#                              QUIB_LINT_BASE=<commit> compares with that commit instead)
 #   scripts/lint.sh --format   only the format check
 # Fix a format deviation with: clang-format -i <file>
 set -euo pipefail
@@ -11,7 +12,7 @@ mode=${1:-all}
 jobs=${QUIB_LINT_JOBS:-$(nproc)}
 
 if [ "$mode" = "--changed" ]; then
-  base=$(git merge-base HEAD main)
+  base=${QUIB_LINT_BASE:-$(git merge-base HEAD main)}
   mapfile -t files < <({ git diff --name-only --diff-filter=d "$base" -- '*.h' '*.cpp';
                          git ls-files --others --exclude-standard -- '*.h' '*.cpp'; } | sort -u)
 else
