@@ -30,14 +30,6 @@ using Testing::RunningGame;
 
 namespace {
 
-std::filesystem::path OutputDir() {
-    const char* dir = std::getenv("QUIB_TEST_OUTPUT");
-    std::filesystem::path out = dir && *dir ? dir : std::filesystem::current_path() / "test-output";
-    out /= "playthrough";
-    std::filesystem::create_directories(out);
-    return out;
-}
-
 // Plays the human side of the running game by the pointer alone: from each producing tower with a free
 // path, a drag to the nearest tower it does not own and has no path to.
 class DragPlayer {
@@ -84,10 +76,7 @@ private:
 class GamePlaythroughTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _home = std::filesystem::temp_directory_path() / "towers-playthrough";
-        std::filesystem::remove_all(_home);
-        std::filesystem::create_directories(_home);
-        setenv("QUIB_HOME", _home.c_str(), 1);
+        _home = Testing::FreshHome("playthrough");
         Engine::LogStream::SetEcho(false);
     }
     void TearDown() override {
@@ -95,7 +84,7 @@ protected:
         std::filesystem::remove_all(_home);
     }
     static void Shot(RunningGame& game, const std::string& name) {
-        const auto file = OutputDir() / (name + ".png");
+        const auto file = Testing::OutputDir("playthrough") / (name + ".png");
         EXPECT_GT(Testing::RenderPng(game.Scene, 540, 960, file), 8) << file << " is blank";
     }
     std::filesystem::path _home;

@@ -18,7 +18,9 @@
 #include "uikit/Buttons/UiButton.h"
 
 #include <SDL_image.h>
+#include <cstdlib>
 #include <set>
+#include <unistd.h>
 
 namespace Game::Testing {
 
@@ -88,6 +90,29 @@ void RunningGame::Gesture(Engine::Vec2 a, Engine::Vec2 b, int steps) {
     }
     Script().PointerUp(f + 2 + static_cast<std::uint64_t>(steps), b.x, b.y);
     Frames(steps + 6);
+}
+
+namespace {
+std::filesystem::path TestTmp() {
+    const char* tmp = std::getenv("QUIB_TEST_TMP");
+    return tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
+}
+} // namespace
+
+std::filesystem::path FreshHome(const std::string& name) {
+    const auto home = TestTmp() / ("towers-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    setenv("QUIB_HOME", home.c_str(), 1);
+    return home;
+}
+
+std::filesystem::path OutputDir(const std::string& sub) {
+    const char* dir = std::getenv("QUIB_TEST_OUTPUT");
+    const std::filesystem::path out =
+        (dir && *dir ? std::filesystem::path(dir) : TestTmp().parent_path() / "test-output") / sub;
+    std::filesystem::create_directories(out);
+    return out;
 }
 
 int RenderPng(Engine::Scene& scene, int width, int height, const std::filesystem::path& file) {

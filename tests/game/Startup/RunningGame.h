@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace KestroUiKit::Buttons {
 class UiButton;
@@ -54,6 +55,13 @@ struct RunningGame {
     Engine::SceneLoop Loop;
     GameStartup Startup;
 };
+
+// A fresh, empty folder for a test's saves and preferences (QUIB_HOME points there), under the build's
+// own test folder: other checkouts run the same tests at the same time.
+std::filesystem::path FreshHome(const std::string& name);
+// Where a test leaves pictures for a person to look at: QUIB_TEST_OUTPUT, else the build's
+// test-output folder; `sub` under it, created.
+std::filesystem::path OutputDir(const std::string& sub);
 
 // Draws the scene's world and canvases at width x height into a PNG; returns how many different
 // colours a sampling of the image found (0 when it could not be written or read back).
