@@ -95,7 +95,7 @@ protected:
 // battle's start. The header's balance is what the rewards paid.
 TEST_F(GamePlaythroughTest, FightBattleEndScreenAndTheNextBattle) {
     RunningGame game(1'000'000);
-    game.Start();
+    game.Start(Testing::DataSkippingTutorial(_home));
     game.Frames(5);
     auto& ui = game.Ui();
     auto& fight = ui.Get<UI::Main::UiFightScreen>();

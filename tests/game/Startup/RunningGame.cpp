@@ -5,6 +5,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/UiRenderer.h"
 #include "framework/Ecs/QuibFilter.h"
+#include "game/Configs/Loading/DataLoader.h"
 #include "game/Contexts/GameCtx.h"
 #include "game/Contexts/QuibCtx.h"
 #include "game/Features/Battle/Services/BattleService.h"
@@ -19,6 +20,8 @@
 
 #include <SDL_image.h>
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <unistd.h>
 
@@ -36,6 +39,11 @@ RunningGame::RunningGame(std::unique_ptr<Engine::App> app)
 
 void RunningGame::Start() {
     Startup.Start();
+    App->SetGame(&Startup);
+}
+
+void RunningGame::Start(const std::filesystem::path& dataRoot) {
+    Startup.Start(dataRoot);
     App->SetGame(&Startup);
 }
 
@@ -108,6 +116,21 @@ std::filesystem::path FreshHome(const std::string& name) {
     std::filesystem::create_directories(home);
     setenv("QUIB_HOME", home.c_str(), 1);
     return home;
+}
+
+std::filesystem::path DataSkippingTutorial(const std::filesystem::path& home) {
+    const auto root = home / "data";
+    std::filesystem::remove_all(root);
+    std::filesystem::copy(DataLoader::DefaultRoot(), root, std::filesystem::copy_options::recursive);
+    const auto file = root / "settings" / "game.json";
+    nlohmann::json settings;
+    {
+        std::ifstream in(file);
+        in >> settings;
+    }
+    settings["IsSkipTutorial"] = true;
+    std::ofstream(file) << settings.dump(2);
+    return root;
 }
 
 std::filesystem::path OutputDir(const std::string& sub) {

@@ -36,6 +36,7 @@ struct RunningGame {
     explicit RunningGame(std::unique_ptr<Engine::App> app);
 
     void Start();
+    void Start(const std::filesystem::path& dataRoot);
     void Frames(int n);
     QuibCtx& Quib();
     ModelArea& Area();
@@ -61,6 +62,8 @@ struct RunningGame {
 // A fresh, empty folder for a test's saves and preferences (QUIB_HOME points there), under the build's
 // own test folder: other checkouts run the same tests at the same time.
 std::filesystem::path FreshHome(const std::string& name);
+// A copy of the shipped data under `home` whose game settings skip the tutorial for new games.
+std::filesystem::path DataSkippingTutorial(const std::filesystem::path& home);
 // Where a test leaves pictures for a person to look at: QUIB_TEST_OUTPUT, else the build's
 // test-output folder; `sub` under it, created.
 std::filesystem::path OutputDir(const std::string& sub);

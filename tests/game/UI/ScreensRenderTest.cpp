@@ -50,7 +50,7 @@ protected:
 // Every screen of the game drawn at the window's size and at phone and tablet shapes.
 TEST_F(ScreensRenderTest, EveryScreenDrawsAtEveryShape) {
     RunningGame game(100000);
-    game.Start();
+    game.Start(Testing::DataSkippingTutorial(_home));
     game.Frames(10);
     Render(game, "fight");
 
