@@ -19,7 +19,7 @@ using KestroUiKit::Screens::ScreenSystems::Commands::ScreenShowCmd;
 
 namespace {
 constexpr float BarPadding = 16;
-constexpr float ButtonGap = 14;
+constexpr float ButtonGap = 28;
 } // namespace
 
 UiFooterPanel& UiFooterPanel::Create(Engine::Scene& scene, Engine::ObjectHandle parent) {
@@ -37,6 +37,7 @@ UiFooterPanel& UiFooterPanel::Create(Engine::Scene& scene, Engine::ObjectHandle 
         FooterBtnView::Create(scene, bar.Handle(), FooterButtonType::Fight, EUiShape::Swords).Handle();
     panel._upradeButton =
         FooterBtnView::Create(scene, bar.Handle(), FooterButtonType::Upgrade, EUiShape::Up).Handle();
+    panel.Update();
     return panel;
 }
 
@@ -134,27 +135,23 @@ Engine::Rect UiFooterPanel::GetButtonPos(FooterButtonType type) const {
 }
 
 void UiFooterPanel::Update() {
-    const Engine::SceneObject* bar = GetScene().Get(_bar);
-    const auto* barRt = bar ? bar->GetComponent<Engine::RectTransform>() : nullptr;
-    if (!barRt) return;
     const std::array<FooterBtnView*, 3> row = {ViewOf(_shopButton), ViewOf(_fightButton),
                                                ViewOf(_upradeButton)};
     float total = 0;
     for (const FooterBtnView* v : row)
         if (v) total += v->LayoutElem();
     if (total <= 0) return;
-    const Engine::Vec2 size = barRt->Size();
-    const float room = size.x - 2 * BarPadding - ButtonGap * static_cast<float>(row.size() - 1);
-    float x = BarPadding;
+    // Shares of the bar as anchors, so the row fits whatever the bar's width.
+    float start = 0;
     for (FooterBtnView* v : row) {
         if (!v) continue;
-        const float w = room * v->LayoutElem() / total;
+        const float end = start + v->LayoutElem() / total;
         auto* rt = v->Object().GetComponent<Engine::RectTransform>();
-        rt->SetAnchors({0, 0.5f}, {0, 0.5f});
+        rt->SetAnchors({start, 0}, {end, 1});
         rt->SetPivot({0.5f, 0.5f});
-        rt->SetAnchoredPosition({x + w * 0.5f, 0});
-        rt->SetSizeDelta({w, size.y - 2 * BarPadding - 20});
-        x += w + ButtonGap;
+        rt->SetAnchoredPosition({0, 0});
+        rt->SetSizeDelta({-ButtonGap, -2 * BarPadding - 20});
+        start = end;
     }
 }
 

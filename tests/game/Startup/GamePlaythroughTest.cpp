@@ -1,4 +1,5 @@
 #include "engine/LogStream.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "framework/Ecs/QuibFilter.h"
 #include "game/Contexts/GameCtx.h"
@@ -29,6 +30,11 @@ using Features::Towers::Components::TowerComp;
 using Testing::RunningGame;
 
 namespace {
+
+const std::uint32_t Seed = [] {
+    const char* s = std::getenv("PLAYTHROUGH_SEED");
+    return s ? static_cast<std::uint32_t>(std::stoul(s)) : 7u;
+}();
 
 // Plays the human side of the running game by the pointer alone: from each producing tower with a free
 // path, a drag to the nearest tower it does not own and has no path to.
@@ -95,6 +101,8 @@ protected:
 // battle's start. The header's balance is what the rewards paid.
 TEST_F(GamePlaythroughTest, FightBattleEndScreenAndTheNextBattle) {
     RunningGame game(1'000'000);
+    // The battle's draws from a fixed seed, so the same gestures meet the same battle every run.
+    Engine::Random::Seed(Seed);
     game.Start(Testing::DataSkippingTutorial(_home));
     game.Frames(5);
     auto& ui = game.Ui();
