@@ -13,6 +13,8 @@
 #include "game/UI/HeaderPanel/UiHeaderPanel.h"
 #include "game/UI/Main/UiFightScreen.h"
 #include "game/UI/Shop/UiShopScreen.h"
+#include "game/UI/Tutor/UiTutorBacklightController.h"
+#include "game/UI/Tutor/UiTutorScreen.h"
 #include "game/UI/Upgrade/UiUpgradeScreen.h"
 #include "uikit/Screens/UiScreenLocker.h"
 
@@ -39,6 +41,9 @@ UiCtx& UiCtx::Create(Engine::Scene& scene) {
     HeaderPanel::UiHeaderPanel::Create(scene, root.Handle());
     FooterPanel::UiFooterPanel::Create(scene, root.Handle());
     EndGame::UiEndGameScreen::Create(scene, root.Handle());
+    Tutor::UiTutorScreen::Create(scene, root.Handle());
+    scene.Get(scene.Create("UiTutorBacklightController", root.Handle()))
+        ->AddComponent<Tutor::UiTutorBacklightController>();
 
     // A touch blocker over everything while someone holds the lock.
     auto& locker = Common::UiFactory::Shape(scene, root.Handle(), "UiScreenLocker", Common::UiPlace::Fill(),

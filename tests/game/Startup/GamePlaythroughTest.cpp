@@ -84,6 +84,8 @@ protected:
     void SetUp() override {
         _home = Testing::FreshHome("playthrough");
         Engine::LogStream::SetEcho(false);
+        // The battle is played out: the same draws every run, or it is won only now and then.
+        Engine::Random::Seed(7);
     }
     void TearDown() override {
         Engine::LogStream::SetEcho(true);

@@ -176,12 +176,25 @@ protected:
     void PlayFirstLessons() {
         G().Frames(3);
         G().PressPlay();
-        G().Gesture(ScreenOfTower(0), ScreenOfTower(1), 6);
-        ASSERT_TRUE(RunUntil([&] { return TowerOf(1).PlayerId == 1; }, 60 * 60));
-        G().Frames(2);
+        TakeTower(0, 1);
         ASSERT_EQ(LivePathViews().size(), 1u);
         SwipeAcross(*LivePathViews().at(0));
         ASSERT_TRUE(IsEnemyActive());
+    }
+
+    // A drag from one tower to another, then frames until the second is the player's.
+    void TakeTower(int fromId, int toId) {
+        G().Gesture(ScreenOfTower(fromId), ScreenOfTower(toId), 6);
+        ASSERT_TRUE(RunUntil([&] { return TowerOf(toId).PlayerId == 1; }, 60 * 60)) << "tower " << toId;
+        G().Frames(2);
+    }
+    // The first battle played with its lessons, then the second one started.
+    void StartSecondBattle() {
+        PlayFirstLessons();
+        PlayBattleToEnd();
+        TapNext();
+        G().Frames(3);
+        G().PressPlay();
     }
 
     std::filesystem::path _home;
@@ -280,9 +293,7 @@ TEST_F(TutorialRunTest, LeadsANewPlayerThroughBothTutorialBattles) {
     Snapshot("4-neutral");
 
     // 2_1: the neutral tower with view id 2 taken.
-    G().Gesture(ScreenOfTower(0), ScreenOfTower(2), 6);
-    ASSERT_TRUE(RunUntil([&] { return TowerOf(2).PlayerId == 1; }, 60 * 60));
-    G().Frames(2);
+    TakeTower(0, 2);
     EXPECT_EQ(BubbleText(), Hint("step2_1"));
     EXPECT_FALSE(IsEnemyActive());
     G().Frames(50);
@@ -349,14 +360,8 @@ TEST_F(TutorialRunTest, ALostBattleStillAdvances) {
 TEST_F(TutorialRunTest, ARestartResumesAtTheStepsFirstSubStep) {
     {
         auto game = NewGame();
-        PlayFirstLessons();
-        PlayBattleToEnd();
-        TapNext();
-        G().Frames(3);
-        G().PressPlay();
-        G().Gesture(ScreenOfTower(0), ScreenOfTower(2), 6);
-        ASSERT_TRUE(RunUntil([&] { return TowerOf(2).PlayerId == 1; }, 60 * 60));
-        G().Frames(2);
+        StartSecondBattle();
+        TakeTower(0, 2);
         ASSERT_EQ(BubbleText(), Hint("step2_1"));
         G().Startup.OnPause(true);
     }
@@ -379,18 +384,10 @@ TEST_F(TutorialRunTest, ARestartResumesAtTheStepsFirstSubStep) {
 // The second lesson waits for the tower with view id 2; taking another one first changes nothing.
 TEST_F(TutorialRunTest, TheSecondLessonWaitsForItsTower) {
     auto game = NewGame();
-    PlayFirstLessons();
-    PlayBattleToEnd();
-    TapNext();
-    G().Frames(3);
-    G().PressPlay();
-    G().Gesture(ScreenOfTower(0), ScreenOfTower(3), 6);
-    ASSERT_TRUE(RunUntil([&] { return TowerOf(3).PlayerId == 1; }, 60 * 60));
-    G().Frames(2);
+    StartSecondBattle();
+    TakeTower(0, 3);
     EXPECT_EQ(BubbleText(), Hint("step2_0"));
-    G().Gesture(ScreenOfTower(3), ScreenOfTower(2), 6);
-    ASSERT_TRUE(RunUntil([&] { return TowerOf(2).PlayerId == 1; }, 60 * 60));
-    G().Frames(2);
+    TakeTower(3, 2);
     EXPECT_EQ(BubbleText(), Hint("step2_1"));
 }
 
@@ -400,9 +397,7 @@ TEST_F(TutorialRunTest, ABattleDecidedBeforeItsLessonsAreThroughEndsItsStep) {
     auto game = NewGame();
     G().Frames(3);
     G().PressPlay();
-    G().Gesture(ScreenOfTower(0), ScreenOfTower(1), 6);
-    ASSERT_TRUE(RunUntil([&] { return TowerOf(1).PlayerId == 1; }, 60 * 60));
-    G().Frames(2);
+    TakeTower(0, 1);
     ASSERT_EQ(BubbleText(), Hint("step1_3"));
     ASSERT_FALSE(IsEnemyActive());
     PlayBattleToEnd();
