@@ -245,5 +245,49 @@ TEST(PathRetired, DestroyedOnceItsUnitsAreGone) {
     EXPECT_FALSE(f.Quib().Ecs().IsEntAlive(path));
 }
 
+// The obstacle cast runs from tower A itself to B's start point: a rock that only the line between
+// those two points touches refuses the path, and one off it does not.
+struct CastCase {
+    const char* Name;
+    FixtureObstacle Rock;
+    bool IsMade;
+};
+
+class PathObstacleCast : public testing::TestWithParam<CastCase> {};
+
+TEST_P(PathObstacleCast, FromTheTowerToTheOthersStartPoint) {
+    BattleFixture::Options o;
+    o.Towers = {{1, 0.f, 0.f, 1, 5}, {3, 10.f, 0.f, 2, 5}}; // start points 0.6 below each tower
+    o.Obstacles = {GetParam().Rock};
+    Battle f(o);
+    f.DrawPaths({{1, 3}});
+    EXPECT_EQ(f.HasLivePath(1, 3), GetParam().IsMade);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rocks, PathObstacleCast,
+    testing::Values(CastCase{"OffTheLine", {5.f, 1.f, 0.4f}, true},
+                    // Touches the line from A's centre, not the one from A's start point.
+                    CastCase{"NearAsCentreLine", {5.f, 0.f, 0.4f}, false},
+                    // Touches the line to B's start point, not the one to B's centre.
+                    CastCase{"NearBsStartPoint", {8.f, -0.75f, 0.3f}, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Only the human's answer can be withdrawn: a cut of a path two enemies share changes nothing.
+TEST(PathCut, AnAnswerBetweenTwoEnemiesCannotBeCut) {
+    BattleFixture::Options o;
+    o.Towers = {{1, 0.f, -40.f, 1, 5}, {3, 0.f, 40.f, 2, 5}, {4, 40.f, 40.f, 3, 5}};
+    Battle f(o);
+    f.DrawPaths({{3, 4}, {4, 3}});
+    const Quib::QuibEnt path = f.LivePath(3, 4);
+    ASSERT_NE(path, Quib::QuibEnt{});
+    ASSERT_TRUE(f.PathOf(path).IsCanSpawnB);
+    f.CutPath(path);
+    f.Frame();
+    EXPECT_FALSE(f.IsRetired(path));
+    EXPECT_TRUE(f.PathOf(path).IsCanSpawnB);
+    EXPECT_EQ(f.TowerOf(4).PathsCount, 1);
+}
+
 } // namespace
 } // namespace Game::Testing
