@@ -360,5 +360,18 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawOrderCase{"BWinsThirdWouldSaveA", {false, true, false}, false, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A unit's kills count against its sure kills at a tower: a Hard unit with one kill takes one
+// garrison unit for sure, then duels for the next.
+TEST(CombatTower, KillsSoFarLeaveFewerSureKills) {
+    Fight f(2);
+    const Quib::QuibEnt u = f.Arriving(1, 2, EUnitType::Hard, 1);
+    Engine::Random::Seed(SeedForDraws({Above(0.99f), Below(0.01f)})); // the unit falls, the garrison stands
+    f.Frame();
+    EXPECT_FALSE(f.Alive(u));
+    EXPECT_EQ(f.TowerOf(2).PlayerId, 2);
+    EXPECT_EQ(f.TowerOf(2).UnitsCount, 1);
+    EXPECT_EQ(f.Last().Poofs.size(), 1u);
+}
+
 } // namespace
 } // namespace Game::Testing
