@@ -360,5 +360,66 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawOrderCase{"BWinsThirdWouldSaveA", {false, true, false}, false, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A unit's kills count against its sure kills at a tower: a Hard unit with one kill takes one
+// garrison unit for sure, then duels for the next.
+TEST(CombatTower, KillsSoFarLeaveFewerSureKills) {
+    Fight f(2);
+    const Quib::QuibEnt u = f.Arriving(1, 2, EUnitType::Hard, 1);
+    Engine::Random::Seed(SeedForDraws({Above(0.99f), Below(0.01f)})); // the unit falls, the garrison stands
+    f.Frame();
+    EXPECT_FALSE(f.Alive(u));
+    EXPECT_EQ(f.TowerOf(2).PlayerId, 2);
+    EXPECT_EQ(f.TowerOf(2).UnitsCount, 1);
+    EXPECT_EQ(f.Last().Poofs.size(), 1u);
+}
+
+// A garrison fights with its owner's strength for the tower's unit type: the neutral table for a
+// neutral tower, the location's enemy table for an enemy's. The garrison's draw falls between the
+// chance it has and the one a wrong strength would give, so only the right one survives it.
+struct GarrisonStrengthCase {
+    const char* Name;
+    int TowerId;
+    int RightStrength; // the fixture tables' Hard entry
+    int WrongStrength; // what a wrong table or type would give
+};
+
+class CombatGarrisonStrength : public testing::TestWithParam<GarrisonStrengthCase> {};
+
+TEST_P(CombatGarrisonStrength, IsTheOwnersForTheTowersType) {
+    const auto& c = GetParam();
+    Fight f(5, 5);
+    auto& combat = f.Quib().System<UnitResolveCombatSystem>();
+    f.TowerOf(c.TowerId).UnitType = EUnitType::Hard;
+    const int unit = f.Quib().Services().Get<UnitsService>().GetDamage(EUnitType::Easy);
+    const float right = combat.CalculateSurvivalChance(c.RightStrength, unit);
+    const float wrong = combat.CalculateSurvivalChance(c.WrongStrength, unit);
+    ASSERT_GT(right, wrong);
+    const float unitChance = std::max(combat.CalculateSurvivalChance(unit, c.RightStrength),
+                                      combat.CalculateSurvivalChance(unit, c.WrongStrength));
+    Engine::Random::Seed(SeedForDraws({Above(unitChance), [&](float r) { return r > wrong && r < right; }}));
+    Quib::QuibEnt u;
+    if (c.TowerId == 2) {
+        u = f.Arriving(1, 2, EUnitType::Easy);
+    } else {
+        f.TowerOf(1).UnitsCount = 15; // room for a second path
+        f.Write<Features::Towers::Events::TowerUnitsCountChangedEv>().Set(f.Tower(1));
+        f.RequestPath(1, 3);
+        f.Write<Features::Battle::Commands::BattleStartCmd>();
+        f.Frame();
+        const Quib::QuibEnt toNeutral = f.LivePath(1, 3);
+        ASSERT_NE(toNeutral, Quib::QuibEnt{});
+        u = f.AddUnit(toNeutral, true, 1, EUnitType::Easy);
+        f.SetUnitPosition(u, {0.f, 9.4f});
+    }
+    f.Frame();
+    EXPECT_FALSE(f.Alive(u));
+    EXPECT_EQ(f.TowerOf(c.TowerId).UnitsCount, 5) << "the garrison stood";
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, CombatGarrisonStrength,
+                         testing::Values(GarrisonStrengthCase{"Enemy", 2, 6, 2},
+                                         GarrisonStrengthCase{"Neutral", 3, 3, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Game::Testing

@@ -113,5 +113,36 @@ TEST(UnitMovement, UnitsWalkOnOutsidePlayMode) {
     EXPECT_GT(f.UnitPosition(u).x, x);
 }
 
+// A unit exactly at the arrival distance from its target's start point arrives.
+TEST(UnitMovement, ExactlyAtTheArrivalDistanceArrives) {
+    Walk f;
+    const float r = 0.5f; // exact in binary, so the distance is exactly r
+    f.Configs().Battle.UnitRangeArrive = r;
+    const Quib::QuibEnt u = f.AddUnit(f.path, true, 1, EUnitType::Easy);
+    f.UnitOf(u).MoveSpeed = 0.f;
+    f.SetUnitPosition(u, {f.Target().x - r, f.Target().y});
+    f.Frame();
+    EXPECT_EQ(f.Last().TowerFights.size(), 1u);
+    EXPECT_FALSE(f.Quib().Ecs().IsEntAlive(u));
+}
+
+// A unit a bullet killed plays its death before its view goes.
+TEST(UnitMovement, AKilledUnitDiesWithItsAnimation) {
+    Walk f;
+    f.StartBattle();
+    f.Frame();
+    f.PathOf(f.path).NextSpawnTimeFromA = 0.f;
+    f.Frame();
+    ASSERT_FALSE(f.PathOf(f.path).UnitsAtoB->empty());
+    const Quib::QuibEnt u = f.PathOf(f.path).UnitsAtoB->back();
+    const Engine::ObjectHandle view = f.UnitOf(u).View.Object();
+    f.Write<Features::Units::Commands::UnitKillCmd>().Set(u);
+    f.Frame();
+    EXPECT_FALSE(f.Quib().Ecs().IsEntAlive(u));
+    EXPECT_NE(f.Scene().Get(view), nullptr) << "the view plays its death first";
+    f.Frames(600);
+    EXPECT_EQ(f.Scene().Get(view), nullptr);
+}
+
 } // namespace
 } // namespace Game::Testing

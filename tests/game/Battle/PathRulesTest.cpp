@@ -245,5 +245,113 @@ TEST(PathRetired, DestroyedOnceItsUnitsAreGone) {
     EXPECT_FALSE(f.Quib().Ecs().IsEntAlive(path));
 }
 
+// The obstacle cast runs from tower A itself to B's start point: a rock that only the line between
+// those two points touches refuses the path, and one off it does not.
+struct CastCase {
+    const char* Name;
+    FixtureObstacle Rock;
+    bool IsMade;
+};
+
+class PathObstacleCast : public testing::TestWithParam<CastCase> {};
+
+TEST_P(PathObstacleCast, FromTheTowerToTheOthersStartPoint) {
+    BattleFixture::Options o;
+    o.Towers = {{1, 0.f, 0.f, 1, 5}, {3, 10.f, 0.f, 2, 5}}; // start points 0.6 below each tower
+    o.Obstacles = {GetParam().Rock};
+    Battle f(o);
+    f.DrawPaths({{1, 3}});
+    EXPECT_EQ(f.HasLivePath(1, 3), GetParam().IsMade);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rocks, PathObstacleCast,
+    testing::Values(CastCase{"OffTheLine", {5.f, 1.f, 0.4f}, true},
+                    // Touches the line from A's centre, not the one from A's start point.
+                    CastCase{"NearAsCentreLine", {5.f, 0.f, 0.4f}, false},
+                    // Touches the line to B's start point, not the one to B's centre.
+                    CastCase{"NearBsStartPoint", {8.f, -0.75f, 0.3f}, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Only the human's answer can be withdrawn: a cut of a path two enemies share changes nothing.
+TEST(PathCut, AnAnswerBetweenTwoEnemiesCannotBeCut) {
+    BattleFixture::Options o;
+    o.Towers = {{1, 0.f, -40.f, 1, 5}, {3, 0.f, 40.f, 2, 5}, {4, 40.f, 40.f, 3, 5}};
+    Battle f(o);
+    f.DrawPaths({{3, 4}, {4, 3}});
+    const Quib::QuibEnt path = f.LivePath(3, 4);
+    ASSERT_NE(path, Quib::QuibEnt{});
+    ASSERT_TRUE(f.PathOf(path).IsCanSpawnB);
+    f.CutPath(path);
+    f.Frame();
+    EXPECT_FALSE(f.IsRetired(path));
+    EXPECT_TRUE(f.PathOf(path).IsCanSpawnB);
+    EXPECT_EQ(f.TowerOf(4).PathsCount, 1);
+}
+
+// A tower whose level falls gives up its one-way paths before the two-way ones it drew.
+TEST(PathLevelLoss, AOneWayPathGoesBeforeATwoWayOneListedFirst) {
+    Battle f; // tower 1 at level 1: two paths
+    f.DrawPaths({{1, 3}, {3, 1}, {1, 5}});
+    ASSERT_TRUE(f.PathOf(f.LivePath(1, 3)).IsCanSpawnB);
+    ASSERT_EQ(f.TowerOf(1).PathsCount, 2);
+    f.SetGarrison(1, 5);
+    f.Frame();
+    EXPECT_FALSE(f.HasLivePath(1, 5));
+    EXPECT_TRUE(f.HasLivePath(1, 3));
+    EXPECT_EQ(f.TowerOf(1).PathsCount, 1);
+}
+
+// However many towers lose a level in a frame, one path at most is taken away in it.
+TEST(PathLevelLoss, TwoTowersWithExcessLoseOnePathBetweenThem) {
+    Battle f; // towers 1 and 2 at level 1
+    f.DrawPaths({{1, 3}, {1, 5}, {2, 4}, {2, 5}});
+    f.SetGarrison(1, 5);
+    f.SetGarrison(2, 5);
+    f.Frame();
+    EXPECT_EQ(f.TowerOf(1).PathsCount + f.TowerOf(2).PathsCount, 3);
+}
+
+// Units on a retired path still fight the units of another path between the same two towers, heads
+// closer than half a unit; a path that shares one tower only is no foe.
+struct HiddenFightCase {
+    const char* Name;
+    float Apart;
+    bool SameTowers;
+    bool IsDuel;
+};
+
+class PathRetiredFight : public testing::TestWithParam<HiddenFightCase> {};
+
+TEST_P(PathRetiredFight, HeadsMeetAcrossPaths) {
+    const auto& c = GetParam();
+    BattleFixture::Options o;
+    o.Towers = {{1, 0.f, 0.f, 1, 5}, {3, 10.f, 0.f, 2, 5}, {5, 10.f, 10.f, 0, 5}};
+    Battle f(o);
+    f.DrawPaths({{1, 3}});
+    const Quib::QuibEnt cut = f.LivePath(1, 3);
+    const Quib::QuibEnt mine = f.AddUnit(cut, true, 1, EUnitType::Easy);
+    f.CutPath(cut);
+    f.Frame();
+    ASSERT_TRUE(f.IsRetired(cut));
+    f.DrawPaths({{3, c.SameTowers ? 1 : 5}});
+    const Quib::QuibEnt other = f.LivePath(3, c.SameTowers ? 1 : 5);
+    ASSERT_NE(other, Quib::QuibEnt{});
+    f.PathOf(other).NextSpawnTimeFromA = 1e9f;
+    const Quib::QuibEnt foe = f.AddUnit(other, true, 2, EUnitType::Easy);
+    for (Quib::QuibEnt u : {mine, foe})
+        f.UnitOf(u).MoveSpeed = 0.f;
+    f.SetUnitPosition(mine, {5.f, 0.f});
+    f.SetUnitPosition(foe, {5.f + c.Apart, 0.f});
+    f.Frame();
+    EXPECT_EQ(f.Last().Duels.size(), c.IsDuel ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heads, PathRetiredFight,
+                         testing::Values(HiddenFightCase{"Close", 0.49f, true, true},
+                                         HiddenFightCase{"HalfAUnit", 0.5f, true, false},
+                                         HiddenFightCase{"OtherTowers", 0.f, false, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Game::Testing

@@ -1,7 +1,11 @@
+#include "engine/Scene/SceneObject.h"
 #include "engine/Time.h"
+#include "game/Features/Path/Components/PathToBeRemovedTag.h"
+#include "game/Features/Towers/Components/TowerTurretComp.h"
 #include "game/Features/Towers/Events/TowerUnitsCountChangedEv.h"
 #include "game/Features/Towers/Systems/TowerLevelSystem.h"
 #include "game/Features/Upgrades/Services/UpgradesService.h"
+#include "game/World/WorldTower.h"
 #include "tests/game/Battle/BattleFixture.h"
 
 #include <gtest/gtest.h>
@@ -367,6 +371,103 @@ TEST_P(CacheThreshold, AFullTowerSendsItsCacheOn) {
 INSTANTIATE_TEST_SUITE_P(Garrisons, CacheThreshold,
                          testing::Values(FullCase{19, false}, FullCase{20, true}, FullCase{39, true}),
                          [](const auto& info) { return "Garrison" + std::to_string(info.param.Garrison); });
+
+// A turret whose garrison crosses a threshold changes level, and its range view follows a frame later.
+TEST(TowerLevels, ATurretsLevelChangeRescalesItsRangeTheFrameAfter) {
+    BattleFixture::Options o;
+    o.Towers = {{1, 0.f, -40.f, 1, 5}, {2, 0.f, 40.f, 2, 5}, {3, 40.f, 0.f, 0, 5, EUnitType::Easy, true}};
+    o.WithEnemyAndTurrets = true;
+    BattleFixture f(o);
+    const auto& turret =
+        f.Quib().Ecs().GetCompFull<Features::Towers::Components::TowerTurretComp>().Get(f.Tower(3));
+    Engine::SceneObject* range = f.Scene().Get(turret.AttackRangePrefab);
+    ASSERT_NE(range, nullptr);
+    ASSERT_GE(turret.LvlToAttackRange.size(), 3u);
+    f.Frames(2); // the spawn's own range request is done with
+    ASSERT_FLOAT_EQ(range->LocalScale().x, 2.f * turret.LvlToAttackRange[0]);
+    f.TowerOf(3).UnitsCount = 25; // shipped thresholds 10, 20, 35, 50: level 2
+    f.Write<Features::Towers::Events::TowerUnitsCountChangedEv>().Set(f.Tower(3));
+    f.Frame();
+    ASSERT_EQ(f.TowerOf(3).Level, 2);
+    f.Frame();
+    EXPECT_FLOAT_EQ(range->LocalScale().x, 2.f * turret.LvlToAttackRange[2]);
+}
+
+// A retired path keeps stopping the growth of the pathless tower it was aimed at while its units walk.
+TEST(TowerFarm, ARetiredPathAimedAtTheTowerStillStopsItsGrowth) {
+    BattleFixture f(FarTowers(5));
+    f.StartBattle();
+    f.Frame();
+    f.RequestPath(2, 1);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(2, 1);
+    ASSERT_NE(path, Quib::QuibEnt{});
+    const Quib::QuibEnt walker = f.AddUnit(path, true, 2, EUnitType::Easy);
+    f.UnitOf(walker).MoveSpeed = 0.f;
+    f.PathOf(path).NextSpawnTimeFromA = 1e9f;
+    // Retired as a capture or a level loss would: the tower's end stops counting.
+    --f.TowerOf(2).PathsCount;
+    f.Quib().Ecs().GetCompFull<Features::Path::Components::PathToBeRemovedTag>().Add(path);
+    f.FabOf(1).NextSpawnTime[1] = 0.f;
+    const int before = f.TowerOf(1).UnitsCount;
+    f.Frames(200);
+    ASSERT_TRUE(f.Quib().Ecs().IsEntAlive(path)) << "the path stays while its unit walks";
+    EXPECT_EQ(f.TowerOf(1).UnitsCount, before);
+}
+
+// A path's far end sends nothing until its tower answers; a new unit starts on its tower's start point
+// at the battle's unit speed.
+TEST(TowerProduction, OnlyAnsweredEndsSendAndUnitsLeaveFromTheStartPointAtTheUnitSpeed) {
+    BattleFixture f(FarTowers(5));
+    f.StartBattle();
+    f.Frame();
+    f.RequestPath(1, 2);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(1, 2);
+    ASSERT_NE(path, Quib::QuibEnt{});
+    f.PathOf(path).NextSpawnTimeFromA = 0.f;
+    f.PathOf(path).NextSpawnTimeFromB = 0.f; // the enemy's tower 2 has not answered
+    f.Frame();
+    EXPECT_TRUE(f.PathOf(path).UnitsBtoA->empty());
+    ASSERT_EQ(f.PathOf(path).UnitsAtoB->size(), 1u);
+    const Quib::QuibEnt unit = f.PathOf(path).UnitsAtoB->front();
+    const float speed = static_cast<float>(f.Configs().Battle.UnitSpeed);
+    EXPECT_FLOAT_EQ(f.UnitOf(unit).MoveSpeed, speed);
+    // Spawned at the start point in this frame's production, it has not moved yet.
+    const Engine::Vec2 start = f.TowerOf(1).View.Get(f.Scene())->StartEndPointPosition();
+    EXPECT_FLOAT_EQ(f.UnitPosition(unit).x, start.x);
+    EXPECT_FLOAT_EQ(f.UnitPosition(unit).y, start.y);
+}
+
+// A full tower sends cached units only along its own live paths and the ones it answered.
+TEST(CacheThreshold, NothingLeavesByAnUnansweredOrRetiredPath) {
+    BattleFixture::Options o;
+    o.Towers = {{1, 0.f, -40.f, 1, 30}, {2, 0.f, 40.f, 2, 5}, {3, 40.f, -40.f, 0, 5}};
+    BattleFixture f(Thresholds(o));
+    f.StartBattle();
+    f.Frame();
+    f.RequestPath(2, 1); // ends at the player's tower, not answered
+    f.RequestPath(1, 3);
+    f.Frame();
+    const Quib::QuibEnt incoming = f.LivePath(2, 1);
+    const Quib::QuibEnt own = f.LivePath(1, 3);
+    ASSERT_NE(incoming, Quib::QuibEnt{});
+    ASSERT_NE(own, Quib::QuibEnt{});
+    f.PathOf(incoming).NextSpawnTimeFromA = 1e9f;
+    f.PathOf(own).NextSpawnTimeFromA = 1e9f;
+    // The own path retires with a unit still walking on it.
+    f.AddUnit(own, true, 1, EUnitType::Easy);
+    f.UnitOf(f.PathOf(own).UnitsAtoB->front()).MoveSpeed = 0.f;
+    --f.TowerOf(1).PathsCount;
+    f.Quib().Ecs().GetCompFull<Features::Path::Components::PathToBeRemovedTag>().Add(own);
+    Features::Units::Components::UnitComp waiting;
+    waiting.PlayerId = 1;
+    f.FabOf(1).UnitsCache.push_back(waiting);
+    f.Frames(3);
+    EXPECT_EQ(f.FabOf(1).UnitsCache.size(), 1u);
+    EXPECT_TRUE(f.PathOf(incoming).UnitsBtoA->empty());
+    EXPECT_EQ(f.PathOf(own).UnitsAtoB->size(), 1u);
+}
 
 } // namespace
 } // namespace Game::Testing

@@ -250,5 +250,34 @@ TEST(TurretsAndTurretTowers, AForeignTurretTowerInRangeIsNoTarget) {
     EXPECT_EQ(rig.Quib().Ecs().GetFilter<Quib::QuibFilter<BulletComp>>().Count(), 0);
 }
 
+// A foreign producing tower exactly at the range distance is a target; one a hair beyond is not.
+TEST_F(TurretTest, ATowerExactlyAtTheRangeEdgeIsShotOneBeyondIsNot) {
+    _rig.TowerOf(6).PlayerId = 1; // 4.5 from the turret
+    static const std::vector<float> justShort{4.4999f, 4.4999f, 4.4999f, 4.4999f};
+    static const std::vector<float> exact{4.5f, 4.5f, 4.5f, 4.5f};
+    _rig.Comps<TowerTurretComp>().Get(_rig.Tower(3)).LvlToAttackRange = justShort;
+    _rig.Frame();
+    EXPECT_TRUE(Fired().empty());
+    _rig.Comps<TowerTurretComp>().Get(_rig.Tower(3)).LvlToAttackRange = exact;
+    _rig.Frame();
+    const auto fired = Fired();
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(BulletOf(fired[0]).ToTarget, _rig.Tower(6));
+}
+
+// The shared cooldown is the shooter's at its current level.
+TEST_F(TurretTest, TheCooldownIsTheShootersAtItsLevel) {
+    const auto turret = _rig.Tower(3);
+    const auto& cooldowns = _rig.Comps<TowerTurretComp>().Get(turret).AttackCooldownPerLvl;
+    ASSERT_GE(cooldowns.size(), 3u);
+    ASSERT_NE(cooldowns[2], cooldowns[0]);
+    _levels->Pending.push_back({turret, 2});
+    _rig.Frame();
+    _rig.AddUnit(_rig.TowerPos(3) + Vec2{1.f, 0.f}, 1);
+    _rig.Frame();
+    ASSERT_EQ(Fired().size(), 1u);
+    EXPECT_FLOAT_EQ(_turrets->Timer(), Engine::Time::Now() + cooldowns[2]);
+}
+
 } // namespace
 } // namespace Game::Testing
