@@ -49,6 +49,9 @@ private:
     std::unique_ptr<GameCtx> _ctx;
     std::unique_ptr<ScreensStandIn> _screens;
     bool _isInited = false;
+    // Saves on, and the saves folder usable at start-up.
+    bool _isSaving = false;
+    int _exceptionsToLog = 0;
 };
 
 } // namespace Game

@@ -99,17 +99,19 @@ TEST_F(PreferencesTest, EverySetReplacesTheFileByRename) {
     EXPECT_EQ(ReadFile(oldLink), before);
     EXPECT_NE(ReadFile(file), before);
     EXPECT_EQ(nlohmann::json::parse(ReadFile(file))["a"], 2);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.json.tmp")) << entry.path();
 }
 
-TEST_F(PreferencesTest, StaleTemporaryFileFromACrashIsIgnoredAndReplaced) {
+TEST_F(PreferencesTest, StaleTemporaryFileFromACrashIsIgnoredAndLeftAlone) {
     WriteFile(file, R"({"kept": 5})");
     WriteFile(dir.Path() / "prefs.json.tmp", "{\"half\": ");
     Preferences p(file);
     EXPECT_EQ(p.GetInt("kept"), 5);
     p.SetInt("more", 1);
     EXPECT_EQ(Preferences(file).GetInt("kept"), 5);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json.tmp"));
+    // Every write takes a fresh temporary name, so nothing standing there is written through.
+    EXPECT_EQ(ReadFile(dir.Path() / "prefs.json.tmp"), "{\"half\": ");
     EXPECT_EQ(log.Lines.size(), 0u);
 }
 
