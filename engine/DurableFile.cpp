@@ -102,7 +102,10 @@ std::string DurableFile::ReadText(const std::filesystem::path& file, std::size_t
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-void DurableFile::WriteAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes) {
+void DurableFile::WriteAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes,
+                                  const std::filesystem::path& timesOf) {
+    struct stat source {};
+    if (!timesOf.empty() && ::stat(timesOf.c_str(), &source) != 0) ThrowErrno("cannot stat", timesOf);
     std::filesystem::path temp;
     int fdNumber = -1;
     // A clash with a fresh random name is all but impossible; a few tries cover it.
@@ -116,6 +119,10 @@ void DurableFile::WriteAtomically(const std::filesystem::path& file, std::span<c
         Fd fd(fdNumber);
         try {
             WriteAll(fd.Get(), bytes, file);
+            if (!timesOf.empty()) {
+                const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+                if (::futimens(fd.Get(), times) != 0) ThrowErrno("cannot set the time of", file);
+            }
             if (::fsync(fd.Get()) != 0) ThrowErrno("cannot sync", file);
             if (fd.Close() != 0) ThrowErrno("cannot close", file);
             if (::rename(temp.c_str(), file.c_str()) != 0) ThrowErrno("cannot replace", file);

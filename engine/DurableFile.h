@@ -24,7 +24,9 @@ public:
     // contents: write a fresh temporary file in the same folder (O_EXCL | O_NOFOLLOW),
     // fsync it, rename it over the target, fsync the folder. On failure before the rename
     // the target is untouched and the temporary file is removed.
-    static void WriteAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes);
+    // With timesOf, the new file takes that file's last-write time (a copy that keeps its age).
+    static void WriteAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes,
+                                const std::filesystem::path& timesOf = {});
 
     // Appends `pending` to a regular file, created when missing; refuses anything else.
     // What was written leaves `pending` at once, so a retry after a failure never doubles it.

@@ -141,6 +141,8 @@ void QuibSaveLoad::KeepPreviousMainAsBackup(const Decoder& isGood, std::string& 
     log.clear();
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(_currMainFilePath, ec))) return;
+    // A backup written after the main (SaveBackup) is newer progress than the main: keep it.
+    if (IsBackupNewer()) return;
     bool good = false;
     std::vector<std::byte> bytes;
     try {
@@ -150,8 +152,9 @@ void QuibSaveLoad::KeepPreviousMainAsBackup(const Decoder& isGood, std::string& 
     }
     try {
         if (good) {
-            // Written before the new main, so the backup is never the newer of the two.
-            Engine::DurableFile::WriteAtomically(_currBackupFilePath, bytes);
+            // With the main's own time, so the backup is never the newer of the two, even when
+            // the process dies before the main is replaced.
+            Engine::DurableFile::WriteAtomically(_currBackupFilePath, bytes, _currMainFilePath);
             return;
         }
         // Damaged since it was read or written: keep it, as any unreadable file.
