@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -94,47 +95,138 @@ void BM_AddRemoveComponent(benchmark::State& state) {
 }
 BENCHMARK(BM_AddRemoveComponent)->Unit(benchmark::kMillisecond);
 
+// Times the filter loop (as the benchmark's time) and the same loop over plain dense arrays in the same
+// process; prints both per entity and their ratio.
+template <class FilterLoop, class DenseLoop>
+void AgainstDense(benchmark::State& state, int count, FilterLoop filterLoop, DenseLoop denseLoop) {
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double> filterTime{}, denseTime{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        filterLoop();
+        benchmark::ClobberMemory();
+        const auto t1 = Clock::now();
+        denseLoop();
+        benchmark::ClobberMemory();
+        const auto t2 = Clock::now();
+        filterTime += t1 - t0;
+        denseTime += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    const double visits = double(state.iterations()) * count;
+    state.counters["per_entity"] = PerUnit(count);
+    state.counters["dense_ns"] = denseTime.count() * 1e9 / visits;
+    state.counters["vs_dense"] = filterTime.count() / denseTime.count();
+}
+
+struct OneComponent {
+    explicit OneComponent(int count) : dense(std::size_t(count)) {
+        for (int i = 0; i < count; ++i) {
+            pos.Add(ecs.CreateEnt()).X = float(i);
+            dense[std::size_t(i)].X = float(i);
+        }
+    }
+    void Dense() {
+        for (Position& p : dense)
+            p.X += 1.0f;
+    }
+    Quib::QuibEcs ecs;
+    Quib::IQuibCompFull<Position> pos = ecs.GetCompFull<Position>();
+    Quib::QuibFilter<Position> filter = ecs.GetFilter<Quib::QuibFilter<Position>>();
+    std::vector<Position> dense;
+};
+
+struct TwoComponents {
+    explicit TwoComponents(int count) : densePos(std::size_t(count)), denseVel(std::size_t(count)) {
+        for (int i = 0; i < count; ++i) {
+            const QuibEnt e = ecs.CreateEnt();
+            pos.Add(e);
+            auto& v = vel.Add(e);
+            v.X = denseVel[std::size_t(i)].X = 1.0f;
+            v.Y = denseVel[std::size_t(i)].Y = float(i % 7);
+        }
+    }
+    void Dense() {
+        for (std::size_t i = 0; i < densePos.size(); ++i) {
+            densePos[i].X += denseVel[i].X;
+            densePos[i].Y += denseVel[i].Y;
+        }
+    }
+    Quib::QuibEcs ecs;
+    Quib::IQuibCompFull<Position> pos = ecs.GetCompFull<Position>();
+    Quib::IQuibCompFull<Velocity> vel = ecs.GetCompFull<Velocity>();
+    Quib::QuibFilter<Position, Velocity> filter = ecs.GetFilter<Quib::QuibFilter<Position, Velocity>>();
+    std::vector<Position> densePos;
+    std::vector<Velocity> denseVel;
+};
+
+// Members with their components from the slots the filter keeps.
 void BM_FilterOneComponent(benchmark::State& state) {
     const int count = int(state.range(0));
-    Quib::QuibEcs ecs;
-    auto pos = ecs.GetCompFull<Position>();
-    auto filter = ecs.GetFilter<Quib::QuibFilter<Position>>();
-    for (int i = 0; i < count; ++i)
-        pos.Add(ecs.CreateEnt()).X = float(i);
-    for (auto _ : state) {
-        for (QuibEnt e : filter)
-            pos.Get(e).X += 1.0f;
-        benchmark::ClobberMemory();
-    }
-    state.counters["per_entity"] = PerUnit(count);
+    OneComponent w(count);
+    AgainstDense(
+        state, count,
+        [&] {
+            for (auto [e, p] : w.filter.Each(w.pos))
+                p.X += 1.0f;
+        },
+        [&] { w.Dense(); });
 }
-BENCHMARK(BM_FilterOneComponent)->Arg(Million)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilterOneComponent)->Arg(Million)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_FilterTwoComponents(benchmark::State& state) {
     const int count = int(state.range(0));
-    Quib::QuibEcs ecs;
-    auto pos = ecs.GetCompFull<Position>();
-    auto vel = ecs.GetCompFull<Velocity>();
-    auto filter = ecs.GetFilter<Quib::QuibFilter<Position, Velocity>>();
-    for (int i = 0; i < count; ++i) {
-        const QuibEnt e = ecs.CreateEnt();
-        pos.Add(e);
-        auto& v = vel.Add(e);
-        v.X = 1.0f;
-        v.Y = float(i % 7);
-    }
-    for (auto _ : state) {
-        for (QuibEnt e : filter) {
-            Position& p = pos.Get(e);
-            const Velocity& v = vel.Get(e);
-            p.X += v.X;
-            p.Y += v.Y;
-        }
-        benchmark::ClobberMemory();
-    }
-    state.counters["per_entity"] = PerUnit(count);
+    TwoComponents w(count);
+    AgainstDense(
+        state, count,
+        [&] {
+            for (auto [e, p, v] : w.filter.Each(w.pos, w.vel)) {
+                p.X += v.X;
+                p.Y += v.Y;
+            }
+        },
+        [&] { w.Dense(); });
 }
-BENCHMARK(BM_FilterTwoComponents)->Arg(Million)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilterTwoComponents)->Arg(Million)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The handle loop with a checked Get per component, as most systems write it.
+void BM_FilterOneComponentGet(benchmark::State& state) {
+    const int count = int(state.range(0));
+    OneComponent w(count);
+    AgainstDense(
+        state, count,
+        [&] {
+            for (QuibEnt e : w.filter)
+                w.pos.Get(e).X += 1.0f;
+        },
+        [&] { w.Dense(); });
+}
+BENCHMARK(BM_FilterOneComponentGet)
+    ->Arg(Million)
+    ->Arg(10'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_FilterTwoComponentsGet(benchmark::State& state) {
+    const int count = int(state.range(0));
+    TwoComponents w(count);
+    AgainstDense(
+        state, count,
+        [&] {
+            for (QuibEnt e : w.filter) {
+                Position& p = w.pos.Get(e);
+                const Velocity& v = w.vel.Get(e);
+                p.X += v.X;
+                p.Y += v.Y;
+            }
+        },
+        [&] { w.Dense(); });
+}
+BENCHMARK(BM_FilterTwoComponentsGet)
+    ->Arg(Million)
+    ->Arg(10'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Signals1000WriteReadFrameEnd(benchmark::State& state) {
     Quib::QuibPoolsContext pools;

@@ -4,6 +4,8 @@
 
 namespace Quib {
 
+template <IsCompEntry... T> class QuibFilterEach;
+
 // Read and remove access to the components of one type, as a system field; unbound until injected.
 template <class T> class IQuibCompGet {
 public:
@@ -31,6 +33,8 @@ public:
 
 protected:
     Pool& P() const { return *_pool; }
+
+    template <IsCompEntry...> friend class QuibFilterEach;
 
 private:
     Pool* _pool;

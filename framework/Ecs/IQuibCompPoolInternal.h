@@ -24,10 +24,17 @@ public:
     IQuibCompPoolInternal& operator=(const IQuibCompPoolInternal&) = delete;
 
     virtual bool HasComp(QuibEnt ent) const = 0;
+    // The entity's component (which it must have), whose slot never moves while it lasts.
+    virtual void* SlotOf(QuibEnt ent) = 0;
     virtual void RemoveWithoutCb(QuibEnt ent) = 0;
     virtual void Clear() = 0;
 
     std::type_index Type() const { return _type; }
+    // Reports the missing injection for the pool behind never-bound handles.
+    void RequireBound() const {
+        if (_unbound) [[unlikely]]
+            ThrowNotInjected();
+    }
     void AddIncCore(QuibFilterCore& core) { _incCores.push_back(&core); }
     void AddExcCore(QuibFilterCore& core) { _excCores.push_back(&core); }
 

@@ -92,6 +92,9 @@ public:
     bool TryRemove(const std::optional<QuibEnt>& ent) { return ent && TryRemove(*ent); }
 
     bool HasComp(QuibEnt ent) const override { return Has(ent); }
+    void* SlotOf(QuibEnt ent) override {
+        return &QuibSet<T>::OwnedSlot(_set.Chunks(), _cells[static_cast<std::size_t>(ent.Id)].Ptr);
+    }
 
     void RemoveWithoutCb(QuibEnt ent) override {
         Cell& cell = _cells[static_cast<std::size_t>(ent.Id)];

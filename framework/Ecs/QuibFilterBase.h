@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Ecs/QuibFilterCore.h"
+#include "framework/Ecs/QuibFilterEach.h"
 
 #include <cstddef>
 #include <functional>
@@ -21,6 +22,10 @@ public:
     QuibFilterCore::Enumerator GetEnumerator() const { return Core().GetEnumerator(); }
     QuibFilterCore::Iterator begin() const { return QuibFilterCore::Iterator(Core().GetEnumerator()); }
     QuibFilterCore::Iterator::Sentinel end() const { return {}; }
+    // Members with their components from included pools: `for (auto [e, pos] : filter.Each(positions))`.
+    template <IsCompEntry... T> QuibFilterEach<T...> Each(const IQuibCompGet<T>&... comps) const {
+        return QuibFilterEach<T...>(Core(), comps...);
+    }
 
     void Set(QuibFilterCore& core) { _core = &core; }
     bool IsBound() const { return _core != nullptr; }

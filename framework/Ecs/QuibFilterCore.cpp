@@ -10,7 +10,8 @@ namespace Quib {
 QuibFilterCore::QuibFilterCore(const QuibEntities& entities,
                                std::vector<IQuibCompPoolInternal*> incCompsPools,
                                std::vector<IQuibCompPoolInternal*> excCompsPools)
-    : _incCompsPools(std::move(incCompsPools)), _excCompsPools(std::move(excCompsPools)) {
+    : _incCompsPools(std::move(incCompsPools)), _excCompsPools(std::move(excCompsPools)),
+      _incSlots(_incCompsPools.size(), std::vector<void*>(1)) {
     for (std::int32_t id : entities.AliveIds()) {
         const QuibEnt ent = entities.HandleOf(id);
         if (IsSuitable(ent)) AddEntity(ent);
@@ -54,7 +55,14 @@ bool QuibFilterCore::TryGetAny(QuibEnt& ent) const {
     return true;
 }
 
+std::int32_t QuibFilterCore::IncIndexOf(const IQuibCompPoolInternal& pool) const {
+    for (std::size_t i = 0; i < _incCompsPools.size(); ++i)
+        if (_incCompsPools[i] == &pool) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
 void QuibFilterCore::Clear() {
+    ++_changeStamp;
     _entitiesCount = 0;
     _delayedOpsCount = 0;
     std::fill(_entityIdToIdx.begin(), _entityIdToIdx.end(), -1);
@@ -71,7 +79,12 @@ bool QuibFilterCore::IsSuitable(QuibEnt ent) const {
 void QuibFilterCore::AddEntity(QuibEnt ent) {
     QuibArrayHelper::ResizeOnDemand(_entities, _entitiesCount);
     QuibArrayHelper::ResizeOnDemand(_entityIdToIdx, ent.Id, -1);
-    _entities[static_cast<std::size_t>(_entitiesCount)] = ent;
+    const auto at = static_cast<std::size_t>(_entitiesCount);
+    for (std::size_t k = 0; k < _incSlots.size(); ++k) {
+        QuibArrayHelper::ResizeOnDemand(_incSlots[k], _entitiesCount);
+        _incSlots[k][at] = _incCompsPools[k]->SlotOf(ent);
+    }
+    _entities[at] = ent;
     _entityIdToIdx[static_cast<std::size_t>(ent.Id)] = _entitiesCount++;
 }
 
@@ -85,11 +98,14 @@ void QuibFilterCore::TryRemoveEntity(QuibEnt ent) {
     if (idx != last) {
         const QuibEnt moved = _entities[static_cast<std::size_t>(last)];
         _entities[static_cast<std::size_t>(idx)] = moved;
+        for (auto& slots : _incSlots)
+            slots[static_cast<std::size_t>(idx)] = slots[static_cast<std::size_t>(last)];
         _entityIdToIdx[static_cast<std::size_t>(moved.Id)] = idx;
     }
 }
 
 void QuibFilterCore::AddDelayedOp(bool isTryAdd, QuibEnt ent) {
+    ++_changeStamp;
     QuibArrayHelper::ResizeOnDemand(_delayedOps, _delayedOpsCount);
     _delayedOps[static_cast<std::size_t>(_delayedOpsCount++)] = DelayedOp{isTryAdd, ent};
 }

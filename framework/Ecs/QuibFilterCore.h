@@ -46,6 +46,10 @@ public:
             if (_owner) std::exchange(_owner, nullptr)->EndIteration();
         }
 
+        // The snapshot, for iterations that walk it by index.
+        const QuibEnt* Entities() const { return _entities; }
+        std::int32_t EntitiesCount() const { return _entitiesCount; }
+
     private:
         friend class Iterator;
         QuibFilterCore* _owner;
@@ -104,6 +108,17 @@ public:
 
     std::int32_t OpenIterations() const { return _goingIteratorsCount; }
 
+    // Each member's component in the included pool at position `incIdx` of the include list, beside the
+    // entity list (component slots never move while they are held). Valid for the whole snapshot while
+    // ChangeStamp() stays what it was when the iteration opened: any queued change or clear moves the
+    // stamp on, as the member it touches may have lost its component.
+    void* const* IncSlots(std::size_t incIdx) const { return _incSlots[incIdx].data(); }
+    // The position of a pool in the include list, or -1.
+    std::int32_t IncIndexOf(const IQuibCompPoolInternal& pool) const;
+    std::uint64_t ChangeStamp() const { return _changeStamp; }
+    const std::uint64_t* ChangeStampPtr() const { return &_changeStamp; }
+    bool HasQueuedChanges() const { return _delayedOpsCount > 0; }
+
 private:
     struct DelayedOp {
         bool IsTryAdd = false;
@@ -120,7 +135,9 @@ private:
     std::vector<IQuibCompPoolInternal*> _incCompsPools;
     std::vector<IQuibCompPoolInternal*> _excCompsPools;
     std::vector<QuibEnt> _entities = std::vector<QuibEnt>(1);
+    std::vector<std::vector<void*>> _incSlots; // per included pool, parallel to _entities
     std::int32_t _entitiesCount = 0;
+    std::uint64_t _changeStamp = 0;
     std::vector<std::int32_t> _entityIdToIdx = std::vector<std::int32_t>(1, -1);
     std::vector<DelayedOp> _delayedOps = std::vector<DelayedOp>(1);
     std::int32_t _delayedOpsCount = 0;

@@ -2,6 +2,7 @@
 
 #include "debugconsole/Logger/QuibLogger.h"
 #include "engine/App/App.h"
+#include "engine/Localization/Localization.h"
 #include "engine/LogStream.h"
 #include "engine/Scene/Scene.h"
 #include "game/Contexts/EFeaturesGroupId.h"
@@ -12,7 +13,7 @@
 #include "game/Models/ModelsCtx.h"
 #include "game/Models/SavesSetup.h"
 #include "game/Startup/GameStartupLogger.h"
-#include "game/Startup/ScreensStandIn.h"
+#include "game/UI/UiCtx.h"
 #include "game/World/WorldCtx.h"
 #include "saves/QuibSaver.h"
 
@@ -35,8 +36,8 @@ GameStartup::GameStartup(Engine::App& app, Engine::Scene& scene) : _app(app), _s
 
 GameStartup::~GameStartup() {
     if (_exceptionsToLog != 0) Engine::LogStream::Unsubscribe(_exceptionsToLog);
+    if (_localizationHook != 0) _app.RemoveHook(_localizationHook);
     // Systems first, while the world they point into still stands.
-    _screens.reset();
     _ctx.reset();
     _world.reset();
 }
@@ -58,6 +59,14 @@ void GameStartup::Start(const std::filesystem::path& dataRoot) {
         Quib::QuibLogger::Err(ERunLogTag::Exception,
                               stack.empty() ? std::string(message) : fmt::format("{}\n{}", message, stack));
     });
+    // No language detection yet: English, the locale every table has.
+    const StringTables* strings = &_data.Strings;
+    _localization = std::make_unique<Engine::Localization>(
+        [strings](std::string_view locale, std::string_view table, std::string_view key) {
+            return strings->Find(locale, table, key);
+        },
+        strings->Locales());
+    _localizationHook = _app.AddHook(Engine::EFramePhase::Tasks, [this] { _localization->Pump(); });
     // Display adaptation has no handler yet; the location view frames the camera itself.
     // No privacy splash, no culture detection and no language setup yet.
     // No tester detection yet: every device counts as a player's.
@@ -89,8 +98,9 @@ void GameStartup::Start(const std::filesystem::path& dataRoot) {
 
     _world = std::make_unique<World::WorldCtx>(_scene);
     _ctx = std::make_unique<GameCtx>();
-    // No screens' UI context yet.
-    _ctx->SetScene(_data.Configs.get(), nullptr, nullptr, _world.get());
+    _ui = &UI::UiCtx::Create(_scene);
+    _ctx->SetScene(_data.Configs.get(), nullptr, _ui, _world.get());
+    _ctx->SetLocalization(_localization.get());
     _ctx->SetIsNewGame(isNewGame);
     _ctx->SetIsSkipTutorial(settings.Game.IsSkipTutorial);
     _ctx->SetIsTester(false);
@@ -98,18 +108,18 @@ void GameStartup::Start(const std::filesystem::path& dataRoot) {
     // No debug console yet, so nothing to set up for QA builds.
     _ctx->SetQuib(std::make_unique<QuibCtx>());
     _ctx->SetModels(std::move(models));
+    // Screens take their signal writers from the ECS context, which exists from here.
+    _ui->Init(*_ctx);
     _world->Init(_ctx.get());
     _ctx->Quib().Init(*_ctx, *_ctx);
     // The systems initialise at the start of the first run, in run order.
     _ctx->Quib().RequestFeaturesGroupSwitchOnNextRun(static_cast<int>(EFeaturesGroupId::Main));
-    _screens = std::make_unique<ScreensStandIn>(_ctx->Quib());
     _isInited = true;
 }
 
 void GameStartup::Update() {
     if (!_isInited) return;
     _ctx->Quib().Run();
-    _screens->AfterRun();
 }
 
 void GameStartup::OnPause(bool paused) {

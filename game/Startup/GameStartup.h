@@ -8,13 +8,16 @@
 
 namespace Engine {
 class App;
+class Localization;
 class Scene;
 } // namespace Engine
 
 namespace Game {
 
 class GameCtx;
-class ScreensStandIn;
+namespace UI {
+class UiCtx;
+}
 namespace World {
 class WorldCtx;
 }
@@ -44,10 +47,12 @@ private:
     Engine::App& _app;
     Engine::Scene& _scene;
     GameData _data;
+    std::unique_ptr<Engine::Localization> _localization;
+    int _localizationHook = 0;
+    UI::UiCtx* _ui = nullptr;
     // Declared before the context: systems keep pointers into the world.
     std::unique_ptr<World::WorldCtx> _world;
     std::unique_ptr<GameCtx> _ctx;
-    std::unique_ptr<ScreensStandIn> _screens;
     bool _isInited = false;
     // Saves on, and the saves folder usable at start-up.
     bool _isSaving = false;

@@ -97,4 +97,21 @@ TEST(QuibFilterModel, RandomChangesDuringNestedIterationMatchTheModel) {
     }
 }
 
+// The same random changes inside iterations that hand out components: each one handed out belongs to the
+// member it comes with, even after slots were released and reused during the iteration.
+TEST(QuibFilterModel, EachHandsOutOnlyTheMembersOwnComponents) {
+    Model m;
+    for (int round = 0; round < 300; ++round) {
+        for (int i = m.Roll(4); i > 0; --i)
+            m.RandomChange();
+        for (auto [e, comp] : m.filter.Each(m.a)) {
+            ASSERT_TRUE(m.a.Has(e)) << "round " << round;
+            ASSERT_EQ(&comp, &m.a.Get(e)) << "round " << round;
+            for (int i = m.Roll(3); i > 0; --i)
+                m.RandomChange();
+        }
+        ASSERT_EQ(m.filter.Count(), static_cast<std::int32_t>(m.Expected().size())) << "round " << round;
+    }
+}
+
 } // namespace
