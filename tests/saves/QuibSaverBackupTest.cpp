@@ -135,3 +135,18 @@ TEST_F(QuibSaverBackup, FilesARawLoadCouldNotReadWaitForAWriteToTheirOwnTarget) 
     EXPECT_EQ(ReadBytes(dir.Path() / "saves" / "other.qsv"), Text("unreadable"));
     EXPECT_TRUE(error.Lines.empty());
 }
+
+TEST_F(QuibSaverBackup, AFileTheFolderCannotShowIsReportedWithTheRealReasonNotAsMissing) {
+    // A link loop stands for any file whose state the folder will not tell (permissions, a dead
+    // mount): the load must say why, not "no main".
+    std::filesystem::create_directories(main.parent_path());
+    std::filesystem::create_symlink("save.qsv", main);
+    prefs.SetInt("SaveFileCreated", 1);
+    std::unique_ptr<TestModel> model;
+    std::string log;
+    EXPECT_EQ(saver.Load(model, log), ELoadResult::MainFailedBackupFailed);
+    EXPECT_EQ(log,
+              "main; fail: cannot open save.qsv: Too many levels of symbolic links; no backup; saves lost");
+    saver.SaveMain(TestModel::State(1));
+    EXPECT_EQ(ValueIn(main), 1);
+}
