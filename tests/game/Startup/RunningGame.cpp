@@ -29,6 +29,9 @@ RunningGame::RunningGame(std::uint64_t frames, Engine::InputScript script)
           std::make_unique<Engine::HeadlessBackend>(Engine::HeadlessOptions{frames}, std::move(script)))),
       Loop(*App, Scene), Startup(*App, Scene) {}
 
+RunningGame::RunningGame(std::unique_ptr<Engine::App> app)
+    : App(std::move(app)), Loop(*App, Scene), Startup(*App, Scene) {}
+
 void RunningGame::Start() {
     Startup.Start();
     App->SetGame(&Startup);

@@ -31,6 +31,8 @@ struct RunningGame {
     static constexpr double Dt = 1.0 / 60.0;
 
     explicit RunningGame(std::uint64_t frames, Engine::InputScript script = {});
+    // Around an app made elsewhere, e.g. the way the executable makes it; its backend must be headless.
+    explicit RunningGame(std::unique_ptr<Engine::App> app);
 
     void Start();
     void Frames(int n);
