@@ -44,15 +44,24 @@ if command -v clang++ >/dev/null && ls fuzz/*.cpp >/dev/null 2>&1; then
     [ -x "$f" ] || continue
     corpus=$(mktemp -d)
     log="$corpus.log"
+    seeds=()
+    if [ "$(basename "$f")" = fuzz_data_loader ]; then
+      # Seeds: every shipped data file as "<path>\n<bytes>", so mutations start from real data.
+      seeds=("$corpus.seeds")
+      mkdir -p "$corpus.seeds"
+      (cd data && find . -name '*.json' -type f | sed 's|^\./||') | while read -r rel; do
+        { printf '%s\n' "$rel"; cat "data/$rel"; } >"$corpus.seeds/$(printf '%s' "$rel" | tr '/' '_')"
+      done
+    fi
     # Reproducers go to build/fuzz/artifacts, not the working tree.
     mkdir -p build/fuzz/artifacts
-    if ! "$f" -max_total_time="${QUIB_FUZZ_SECONDS:-20}" -rss_limit_mb=2048 \
-         -artifact_prefix="build/fuzz/artifacts/$(basename "$f")-" "$corpus" >"$log" 2>&1; then
+    if ! "$f" -max_total_time="${QUIB_FUZZ_SECONDS:-20}" -rss_limit_mb=2048 -timeout=10 \
+         -artifact_prefix="build/fuzz/artifacts/$(basename "$f")-" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
       echo "fuzzer found a fault: $f (its log follows; reproducer in build/fuzz/artifacts)" >&2
       tail -n 200 "$log" >&2
       exit 1
     fi
-    rm -rf "$corpus" "$log"
+    rm -rf "$corpus" "$log" "$corpus.seeds"
   done
 fi
 echo "== all green"

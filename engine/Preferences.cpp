@@ -5,10 +5,8 @@
 #include "engine/Paths.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <span>
-#include <sstream>
 
 namespace Engine {
 
@@ -23,21 +21,37 @@ Preferences& Preferences::Default() {
 
 void Preferences::Load() {
     std::error_code ec;
-    if (!std::filesystem::exists(_file, ec)) return;
-    std::ifstream in(_file, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        LogStream::Write(ELogType::Warning,
-                         "preferences: cannot read " + _file.string() + ", starting empty");
+    if (!std::filesystem::exists(std::filesystem::symlink_status(_file, ec))) return;
+    std::string text;
+    try {
+        text = DurableFile::ReadText(_file, MaxFileBytes);
+    } catch (const std::exception& e) {
+        LogStream::Write(ELogType::Warning, "preferences: cannot read " + _file.string() + " (" + e.what() +
+                                                "), starting empty");
         return;
     }
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         LogStream::Write(ELogType::Warning, "preferences: " + _file.string() + " is corrupt, starting empty");
         return;
     }
+    // A flat table of keys: a nested value is no preference, and writing deep nesting back
+    // would overflow the stack or grow the file on every save.
+    std::size_t dropped = 0;
+    for (auto it = parsed.begin(); it != parsed.end();) {
+        if (it->is_structured()) {
+            it = parsed.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
     _values = std::move(parsed);
+    if (dropped > 0) {
+        LogStream::Write(ELogType::Warning, "preferences: " + _file.string() + " held " +
+                                                std::to_string(dropped) + " nested value(s), dropped");
+        Save();
+    }
 }
 
 void Preferences::Save() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,11 +10,15 @@ namespace Engine {
 // Typed key-value store backed by one JSON object file. Every set or delete
 // replaces the file atomically (temporary file in the same folder, fsync, rename),
 // so a crash mid-write leaves either the old or the new file. A missing file is an
-// empty store; an unreadable or corrupt one is reported once on the LogStream as a
-// warning and treated as empty. A getter whose key holds another type returns the
+// empty store; an unreadable or corrupt one (or anything but a regular file) is reported
+// once on the LogStream as a warning and treated as empty. The store is a flat table:
+// nested values in the file are reported and dropped. A getter whose key holds another type returns the
 // default. Main thread only.
 class Preferences {
 public:
+    // A preferences file is a few hundred bytes; anything much larger is not ours.
+    static constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;
+
     explicit Preferences(std::filesystem::path file);
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;

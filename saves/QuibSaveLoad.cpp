@@ -3,6 +3,7 @@
 #include "engine/DurableFile.h"
 #include "engine/Preferences.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <system_error>
@@ -33,14 +34,19 @@ void QuibSaveLoad::SetTarget(std::optional<std::string_view> folderName,
     _currBackupFilePath = folder / ("b_" + std::string(fileName));
 }
 
-bool QuibSaveLoad::IsMainExist() const {
+bool QuibSaveLoad::IsThere(const std::filesystem::path& file) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(_currMainFilePath, ec);
+    const auto status = std::filesystem::status(file, ec);
+    if (ec) return ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory;
+    return status.type() == std::filesystem::file_type::regular;
+}
+
+bool QuibSaveLoad::IsMainExist() const {
+    return IsThere(_currMainFilePath);
 }
 
 bool QuibSaveLoad::IsBackupExist() const {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(_currBackupFilePath, ec);
+    return IsThere(_currBackupFilePath);
 }
 
 bool QuibSaveLoad::IsBackupNewer() const {
@@ -65,16 +71,22 @@ bool QuibSaveLoad::TryLoadFile(const std::filesystem::path& filePath, const Deco
         log += "fail: ";
         log += e.what();
         log += "; ";
+        Keep(filePath);
         return false;
     } catch (...) {
         log += "fail: unknown error; ";
+        Keep(filePath);
         return false;
     }
     log += present ? "success; " : "null; ";
+    if (present)
+        std::erase(_keptFiles, filePath);
+    else
+        Keep(filePath);
     return present;
 }
 
-ELoadResult QuibSaveLoad::Decide(const Decoder& decode, std::string& log) const {
+ELoadResult QuibSaveLoad::Decide(const Decoder& decode, std::string& log) {
     log.clear();
     bool hasMain = IsMainExist();
     bool hasBackup = IsBackupExist();
@@ -106,11 +118,13 @@ ELoadResult QuibSaveLoad::Decide(const Decoder& decode, std::string& log) const 
 }
 
 bool QuibSaveLoad::TrySaveFile(const std::filesystem::path& filePath,
-                               const std::function<std::vector<std::byte>()>& encode, std::string& log) {
+                               const std::function<std::vector<std::byte>()>& encode, std::string& log,
+                               const Decoder& previousIsGood, std::string* backupLog) {
     try {
         // The bytes exist before the file is touched: a model that cannot be encoded
         // leaves the old file as it was.
         auto bytes = encode();
+        if (backupLog != nullptr) KeepPreviousMainAsBackup(previousIsGood, *backupLog);
         Engine::DurableFile::WriteAtomically(filePath, bytes);
     } catch (const std::exception& e) {
         log = "fail: ";
@@ -123,19 +137,58 @@ bool QuibSaveLoad::TrySaveFile(const std::filesystem::path& filePath,
     return true;
 }
 
+void QuibSaveLoad::KeepPreviousMainAsBackup(const Decoder& isGood, std::string& log) {
+    log.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(_currMainFilePath, ec))) return;
+    // A backup written after the main (SaveBackup) is newer progress than the main: keep it.
+    if (IsBackupNewer()) return;
+    bool good = false;
+    std::vector<std::byte> bytes;
+    try {
+        bytes = Engine::DurableFile::Read(_currMainFilePath, QuibSerializer::MAX_FILE_BYTES);
+        good = isGood(bytes);
+    } catch (const std::exception&) {
+    }
+    try {
+        if (good) {
+            // With the main's own time, so the backup is never the newer of the two, even when
+            // the process dies before the main is replaced.
+            Engine::DurableFile::WriteAtomically(_currBackupFilePath, bytes, _currMainFilePath);
+            return;
+        }
+        // Damaged since it was read or written: keep it, as any unreadable file.
+        auto moved = Engine::DurableFile::MoveAside(_currMainFilePath, std::chrono::system_clock::now());
+        log = "kept unreadable " + _currMainFilePath.filename().string() + " as " +
+              moved.filename().string() + "; ";
+    } catch (const std::exception& e) {
+        // The new main is worth more than the copy: report and write it all the same.
+        log = "fail: ";
+        log += e.what();
+        log += ";";
+    }
+}
+
+void QuibSaveLoad::Keep(const std::filesystem::path& file) {
+    if (std::find(_keptFiles.begin(), _keptFiles.end(), file) == _keptFiles.end()) _keptFiles.push_back(file);
+}
+
 void QuibSaveLoad::KeepExistingFilesBeforeNextWrite() {
-    _keptFiles.clear();
-    if (IsMainExist()) _keptFiles.push_back(_currMainFilePath);
-    if (IsBackupExist()) _keptFiles.push_back(_currBackupFilePath);
+    if (IsMainExist()) Keep(_currMainFilePath);
+    if (IsBackupExist()) Keep(_currBackupFilePath);
 }
 
 bool QuibSaveLoad::MoveAsideKeptFiles(std::string& log) {
     log.clear();
     auto now = std::chrono::system_clock::now();
-    while (!_keptFiles.empty()) {
-        const auto& file = _keptFiles.front();
+    // The main, then the backup; files of other targets (raw loads) wait for a write to their
+    // own target. A folder or a link where a save belongs would block or redirect every write.
+    for (const auto& file : {_currMainFilePath, _currBackupFilePath}) {
+        const auto kept = std::find(_keptFiles.begin(), _keptFiles.end(), file);
+        const bool other = Engine::DurableFile::IsOtherThanRegular(file);
+        if (kept == _keptFiles.end() && !other) continue;
         std::error_code ec;
-        if (std::filesystem::exists(file, ec)) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
             try {
                 auto moved = Engine::DurableFile::MoveAside(file, now);
                 log +=
@@ -147,7 +200,7 @@ bool QuibSaveLoad::MoveAsideKeptFiles(std::string& log) {
                 return false;
             }
         }
-        _keptFiles.erase(_keptFiles.begin());
+        if (kept != _keptFiles.end()) _keptFiles.erase(kept);
     }
     return true;
 }

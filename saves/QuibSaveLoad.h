@@ -51,31 +51,44 @@ public:
             log);
     }
 
-    template <class T> bool TrySaveMain(const T& model, std::string& log) {
+    // Before the main file is replaced, the main file on disk, when it still decodes, becomes
+    // the backup, so one damaged main never takes all progress with it. backupLog tells what
+    // happened to it when that was not the plain copy ("" otherwise).
+    template <class T> bool TrySaveMain(const T& model, std::string& log, std::string& backupLog) {
         return TrySaveFile(
-            _currMainFilePath, [&model] { return QuibSerializer::Serialize(model); }, log);
+            _currMainFilePath, [&model] { return QuibSerializer::Serialize(model); }, log,
+            [](std::span<const std::byte> bytes) { return QuibSerializer::Deserialize<T>(bytes) != nullptr; },
+            &backupLog);
     }
 
     template <class T> bool TrySaveBackup(const T& model, std::string& log) {
         return TrySaveFile(
-            _currBackupFilePath, [&model] { return QuibSerializer::Serialize(model); }, log);
+            _currBackupFilePath, [&model] { return QuibSerializer::Serialize(model); }, log, {}, nullptr);
     }
 
     // Remembers the target's existing files so that the next write first moves them
     // aside instead of replacing what may be the only copy of lost progress.
     void KeepExistingFilesBeforeNextWrite();
-    // Moves the remembered files aside; log names each move ("" when none). False,
-    // with the reason in log, when a file could not be moved: then nothing may be written.
+    // Moves aside the remembered files, the files the last load could not read, and
+    // anything but a regular file standing where the main, the backup would go; log names
+    // each move ("" when none). False, with the reason in log, when a file could not be
+    // moved: then nothing may be written.
     bool MoveAsideKeptFiles(std::string& log);
 
 private:
     // Decodes one file's bytes; true when an object came back.
     using Decoder = std::function<bool(std::span<const std::byte>)>;
 
-    ELoadResult Decide(const Decoder& decode, std::string& log) const;
-    static bool TryLoadFile(const std::filesystem::path& filePath, const Decoder& decode, std::string& log);
+    ELoadResult Decide(const Decoder& decode, std::string& log);
+    bool TryLoadFile(const std::filesystem::path& filePath, const Decoder& decode, std::string& log);
     bool TrySaveFile(const std::filesystem::path& filePath,
-                     const std::function<std::vector<std::byte>()>& encode, std::string& log);
+                     const std::function<std::vector<std::byte>()>& encode, std::string& log,
+                     const Decoder& previousIsGood, std::string* backupLog);
+    void KeepPreviousMainAsBackup(const Decoder& isGood, std::string& log);
+    void Keep(const std::filesystem::path& file);
+    // A file is there when it is a regular file, or when the folder does not say (its
+    // permissions hide it): then the read reports the real reason.
+    static bool IsThere(const std::filesystem::path& file);
     bool IsBackupNewer() const;
     bool ShouldAnySaveExist() const;
 

@@ -55,11 +55,14 @@ public:
         return model;
     }
 
+    // The main file it replaces becomes the backup when it still decodes.
     template <SaveModel T> void SaveMain(const T& model) {
         SetGameTarget();
         if (!PrepareWrite("save main; ")) return;
         std::string log;
-        bool ok = _saveLoad.TrySaveMain(model, log);
+        std::string backupLog;
+        bool ok = _saveLoad.TrySaveMain(model, log, backupLog);
+        if (!backupLog.empty()) RaiseError("save backup; " + backupLog);
         ReportWrite("save main; ", ok, log);
     }
 

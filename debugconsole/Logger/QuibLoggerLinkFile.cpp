@@ -2,17 +2,15 @@
 
 #include "debugconsole/Logger/LogTypeExtension.h"
 #include "debugconsole/Logger/QuibLogger.h"
+#include "engine/DurableFile.h"
 #include "engine/LogStream.h"
+#include "engine/OutsideText.h"
 #include "engine/Paths.h"
 #include "engine/Tasks/Waits.h"
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace Quib {
 
@@ -49,8 +47,10 @@ void QuibLoggerLinkFile::OnLog(const LogItem& item) {
     std::time_t t = std::chrono::system_clock::to_time_t(item.Time);
     std::tm local{};
     localtime_r(&t, &local);
+    // One item, one line: a line break inside a message must not forge the next line.
     fmt::format_to(std::back_inserter(_sb), "[{:02}:{:02}:{:02}][{}][{}] {}\n", local.tm_hour, local.tm_min,
-                   local.tm_sec, LogTypeExtension::Str(item.Type), item.Tag, item.Msg);
+                   local.tm_sec, LogTypeExtension::Str(item.Type), item.Tag,
+                   Engine::OutsideText::Escape(item.Msg, MAX_LINE_BYTES));
 }
 
 void QuibLoggerLinkFile::RotateIfLarge() {
@@ -65,31 +65,21 @@ void QuibLoggerLinkFile::RotateIfLarge() {
 
 void QuibLoggerLinkFile::Save() {
     if (_sb.empty()) return;
-    int error = 0;
-    int fd = ::open(_filePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = errno;
-    } else {
-        // What was written leaves the buffer at once, so a retry never doubles lines.
-        while (!_sb.empty()) {
-            auto put = ::write(fd, _sb.data(), _sb.size());
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) {
-                error = put < 0 ? errno : EIO;
-                break;
-            }
-            _sb.erase(0, static_cast<std::size_t>(put));
-        }
-        if (::close(fd) != 0 && error == 0) error = errno;
+    std::string error;
+    try {
+        // Only a regular file: a FIFO or a device planted there must not block the game.
+        Engine::DurableFile::Append(_filePath, _sb);
+    } catch (const std::exception& e) {
+        error = e.what();
     }
-    if (error == 0) {
+    if (error.empty()) {
         _isErrorReported = false;
         return;
     }
     if (!_isErrorReported) {
         _isErrorReported = true;
-        Engine::LogStream::Write(Engine::ELogType::Warning, fmt::format("[QuibLogger] cannot write {}: {}",
-                                                                        FILE_NAME, std::strerror(error)));
+        Engine::LogStream::Write(Engine::ELogType::Warning,
+                                 fmt::format("[QuibLogger] cannot write {}: {}", FILE_NAME, error));
     }
     // Keep the lines for the next try, but never let a dead disk grow memory without end.
     if (_sb.size() > MAX_FILE_BYTES) _sb.clear();

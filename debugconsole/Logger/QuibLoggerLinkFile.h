@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view FILE_NAME = "logs.txt";
     static constexpr std::string_view OLD_FILE_NAME = "logs.old.txt";
     static constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{2} << 20;
+    // A message longer than this is cut in the file (its control characters are escaped).
+    static constexpr std::size_t MAX_LINE_BYTES = 8192;
 
     // saveInterval: seconds of scaled game time between writes; 0 writes only on Save().
     explicit QuibLoggerLinkFile(float saveInterval);

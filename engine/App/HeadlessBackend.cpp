@@ -3,35 +3,14 @@
 #include "engine/App/IPlatformEvents.h"
 #include "engine/Time.h"
 
-#include <atomic>
 #include <csignal>
 
 namespace Engine {
-namespace {
-
-// SDL turns these signals into a quit event for a real window; a headless run does it here.
-std::atomic<bool> quitSignal{false};
-using Handler = void (*)(int);
-Handler previousInt = SIG_DFL;
-Handler previousTerm = SIG_DFL;
-
-extern "C" void OnQuitSignal(int) {
-    quitSignal.store(true);
-}
-
-} // namespace
-
+// SDL turns SIGINT and SIGTERM into a quit event for a real window; a headless run does it here.
 HeadlessBackend::HeadlessBackend(HeadlessOptions options, InputScript script)
-    : _options(options), _script(std::move(script)) {
-    quitSignal.store(false);
-    previousInt = std::signal(SIGINT, OnQuitSignal);
-    previousTerm = std::signal(SIGTERM, OnQuitSignal);
-}
+    : _options(options), _script(std::move(script)), _quitSignals({SIGINT, SIGTERM, SIGHUP}) {}
 
-HeadlessBackend::~HeadlessBackend() {
-    std::signal(SIGINT, previousInt == SIG_ERR ? SIG_DFL : previousInt);
-    std::signal(SIGTERM, previousTerm == SIG_ERR ? SIG_DFL : previousTerm);
-}
+HeadlessBackend::~HeadlessBackend() = default;
 
 double HeadlessBackend::WaitNextFrame() {
     ++_framesRun;
@@ -40,7 +19,7 @@ double HeadlessBackend::WaitNextFrame() {
 
 void HeadlessBackend::PollEvents(IPlatformEvents& events) {
     _script.Play(Time::FrameCount(), events);
-    if (quitSignal.exchange(false)) events.OnQuitRequested();
+    if (QuitSignals::TakeRequest()) events.OnQuitRequested();
 }
 
 bool HeadlessBackend::Finished() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/App/IBackend.h"
 #include "engine/App/InputScript.h"
+#include "engine/App/QuitSignals.h"
 
 #include <cstdint>
 #include <optional>
@@ -8,7 +9,7 @@
 namespace Engine {
 
 struct HeadlessOptions {
-    std::optional<std::uint64_t> Frames; // none: run until quit (script, App::Quit or SIGINT/SIGTERM)
+    std::optional<std::uint64_t> Frames; // none: run until quit (script, App::Quit, SIGINT/SIGTERM/SIGHUP)
     double Step = 1.0 / 60.0;            // fixed real seconds per frame
     int Width = 540;
     int Height = 960;
@@ -34,6 +35,7 @@ private:
     HeadlessOptions _options;
     InputScript _script;
     std::uint64_t _framesRun = 0;
+    QuitSignals _quitSignals;
 };
 
 } // namespace Engine

@@ -31,6 +31,10 @@ std::string DisplayDrivers() {
 } // namespace
 
 SdlBackend::SdlBackend(const SdlOptions& options) {
+    // An empty SDL_VIDEODRIVER makes SDL pick a driver that shows nothing, and a window nobody
+    // sees can never be closed: empty counts as unset.
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver != nullptr && *driver == '\0')
+        ::unsetenv("SDL_VIDEODRIVER");
     if (!HasEnv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         const std::string error = SDL_GetError();
@@ -108,6 +112,7 @@ void SdlBackend::ToScreen(float wx, float wy, float& x, float& y) const {
 }
 
 void SdlBackend::PollEvents(IPlatformEvents& events) {
+    if (QuitSignals::TakeRequest()) events.OnQuitRequested();
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         float x = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/App/IBackend.h"
+#include "engine/App/QuitSignals.h"
 
 #include <SDL_touch.h>
 #include <chrono>
@@ -48,6 +49,8 @@ private:
     Clock::time_point _last{};
     Clock::time_point _next{};
     bool _firstFrame = true;
+    // SDL quits on SIGINT and SIGTERM by itself; a closed terminal must save and quit too.
+    QuitSignals _quitSignals{SIGHUP};
     bool _hasFinger = false;
     SDL_FingerID _finger = 0;
 };

@@ -7,6 +7,7 @@
 #include "game/Models/ModelsCtx.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace Game {
@@ -20,6 +21,13 @@ void Clamp(int& value, int count, std::string_view what, std::vector<std::string
     lines.push_back(fmt::format("saved {} {} is not in the data ({} configured); repaired to {}", what, value,
                                 count, fixed));
     value = fixed;
+}
+
+// A damaged or hand-edited save may hold NaN or an infinity, which no arithmetic recovers from.
+void Finite(float& value, std::string_view what, std::vector<std::string>& lines) {
+    if (std::isfinite(value)) return;
+    lines.push_back(fmt::format("saved {} {} is not a number; repaired to 0", what, value));
+    value = 0.f;
 }
 
 } // namespace
@@ -62,6 +70,13 @@ std::vector<std::string> ProgressRepair::Repair(ModelsCtx& models, const Configs
         constexpr int TutorSteps = 3;
         const int steps = std::min(TutorSteps, static_cast<int>(config.Locs.size()));
         Clamp(tutor.CurrStep, steps, "tutorial step", lines);
+    }
+    if (models.Game->Currency) Finite(models.Game->Currency->Ms, "soft currency balance", lines);
+    if (models.Stats) {
+        auto& stats = *models.Stats;
+        Finite(stats.SecsInGameFromInstall, "game time since install", lines);
+        Finite(stats.SecsInGameFromLocStart, "game time on the location", lines);
+        Finite(stats.SecsInRealFromInstall, "real time since install", lines);
     }
     for (const auto& line : lines)
         Quib::QuibLogger::Warn(ELogTag::Saves, line);

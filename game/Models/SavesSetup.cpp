@@ -1,6 +1,7 @@
 #include "game/Models/SavesSetup.h"
 
 #include "debugconsole/Logger/QuibLogger.h"
+#include "engine/OutsideText.h"
 #include "engine/Version.h"
 #include "game/Globals/ELogTag.h"
 #include "saves/QuibSaver.h"
@@ -71,7 +72,9 @@ std::unique_ptr<ModelsCtx> SavesSetup::LoadOrCreateModel(bool isSavesOn, Quib::Q
         Migrate(*model);
     if (model->Game == nullptr) isNewGame = true;
     model->FixNulls();
-    Quib::QuibLogger::Info(ELogTag::Saves, "prev game version: " + prevGameVer + " -> " + model->GameVer);
+    // The previous version was read from a file: escaped and capped, so it cannot forge a log line.
+    Quib::QuibLogger::Info(ELogTag::Saves, "prev game version: " + Engine::OutsideText::Escape(prevGameVer) +
+                                               " -> " + model->GameVer);
     Quib::QuibLogger::Info(ELogTag::Saves,
                            fmt::format("balance version: {} -> {}", BalanceName(prevBalanceVer),
                                        BalanceName(model->BalanceVer)));

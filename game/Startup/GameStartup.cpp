@@ -3,10 +3,13 @@
 #include "debugconsole/Logger/QuibLogger.h"
 #include "engine/App/App.h"
 #include "engine/Localization/Localization.h"
+#include "engine/LogStream.h"
 #include "engine/Scene/Scene.h"
 #include "game/Contexts/EFeaturesGroupId.h"
 #include "game/Contexts/GameCtx.h"
+#include "game/Contexts/ProgressRepair.h"
 #include "game/Contexts/QuibCtx.h"
+#include "game/Globals/ELogTag.h"
 #include "game/Models/ModelsCtx.h"
 #include "game/Models/SavesSetup.h"
 #include "game/Startup/GameStartupLogger.h"
@@ -14,13 +17,25 @@
 #include "game/World/WorldCtx.h"
 #include "saves/QuibSaver.h"
 
+#include <fmt/format.h>
 #include <string>
 
 namespace Game {
+namespace {
+
+// The tag of run-time exceptions in the game's log.
+enum class ERunLogTag { Exception };
+
+constexpr std::string_view EnumName(ERunLogTag) {
+    return "Exception";
+}
+
+} // namespace
 
 GameStartup::GameStartup(Engine::App& app, Engine::Scene& scene) : _app(app), _scene(scene) {}
 
 GameStartup::~GameStartup() {
+    if (_exceptionsToLog != 0) Engine::LogStream::Unsubscribe(_exceptionsToLog);
     if (_localizationHook != 0) _app.RemoveHook(_localizationHook);
     // Systems first, while the world they point into still stands.
     _ctx.reset();
@@ -30,13 +45,20 @@ GameStartup::~GameStartup() {
 void GameStartup::Start(const std::filesystem::path& dataRoot) {
     // No loading splash yet, so no progress to show.
     _app.SetTargetFrameRate(60);
-    // No error panel yet: the loop already logs exceptions and goes on.
+    // No error panel yet: the loop logs exceptions to the engine's log and goes on; they reach the
+    // log file too once the logger stands.
 
     // The data comes first: the settings records live in it, and bad data must stop us early.
     _data = DataLoader(dataRoot).Load();
     const StartupSettings& settings = _data.Settings;
 
     GameStartupLogger::Do(settings.Logger, settings.Modules);
+    _exceptionsToLog = Engine::LogStream::Subscribe([](std::string_view message, std::string_view stack,
+                                                       Engine::ELogType type) {
+        if (type != Engine::ELogType::Exception) return;
+        Quib::QuibLogger::Err(ERunLogTag::Exception,
+                              stack.empty() ? std::string(message) : fmt::format("{}\n{}", message, stack));
+    });
     // No language detection yet: English, the locale every table has.
     const StringTables* strings = &_data.Strings;
     _localization = std::make_unique<Engine::Localization>(
@@ -55,8 +77,22 @@ void GameStartup::Start(const std::filesystem::path& dataRoot) {
     Quib::ELoadResult loadResult{};
     std::string prevGameVer;
     EBalanceVer prevBalanceVer = EBalanceVer::Unknown;
-    std::unique_ptr<ModelsCtx> models = SavesSetup::LoadOrCreateModel(
-        settings.Game.IsSavesOn, *saver, isNewGame, isSavesLost, loadResult, prevGameVer, prevBalanceVer);
+    _isSaving = settings.Game.IsSavesOn;
+    std::unique_ptr<ModelsCtx> models;
+    try {
+        models = SavesSetup::LoadOrCreateModel(_isSaving, *saver, isNewGame, isSavesLost, loadResult,
+                                               prevGameVer, prevBalanceVer);
+    } catch (const std::exception& e) {
+        // A home folder that cannot hold the saves (a file, a read-only place): play without them.
+        Quib::QuibLogger::Err(ELogTag::Saves, fmt::format("cannot use the saves folder ({}); playing without "
+                                                          "saving",
+                                                          e.what()));
+        _isSaving = false;
+        models = SavesSetup::LoadOrCreateModel(false, *saver, isNewGame, isSavesLost, loadResult, prevGameVer,
+                                               prevBalanceVer);
+    }
+    // Before anything reads the models: saved indexes the data no longer has, numbers that are not numbers.
+    ProgressRepair::Repair(*models, *_data.Configs);
 
     // No analytics and no crash-report keys yet.
 
@@ -91,7 +127,14 @@ void GameStartup::OnPause(bool paused) {
     // The only place the progress is written; the logger writes its pending lines too, since the
     // process may end without another word.
     // With saves off the progress is made anew at every start, so nothing is written either.
-    if (paused && _data.Settings.Game.IsSavesOn) _ctx->Saver()->SaveMain(_ctx->Models());
+    if (paused && _isSaving) {
+        try {
+            _ctx->Saver()->SaveMain(_ctx->Models());
+        } catch (const std::exception& e) {
+            // The saves folder went away under us (replaced by a file): say so and play on.
+            Quib::QuibLogger::Err(ELogTag::Saves, fmt::format("save main; fail: {};", e.what()));
+        }
+    }
     Quib::QuibLogger::OnApplicationPause(paused);
 }
 

@@ -54,6 +54,9 @@ private:
     std::unique_ptr<World::WorldCtx> _world;
     std::unique_ptr<GameCtx> _ctx;
     bool _isInited = false;
+    // Saves on, and the saves folder usable at start-up.
+    bool _isSaving = false;
+    int _exceptionsToLog = 0;
 };
 
 } // namespace Game

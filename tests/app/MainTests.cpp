@@ -1,70 +1,9 @@
+#include "tests/app/RunTowers.h"
 #include "tests/engine/TestSupport.h"
 
-#include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sstream>
-#include <string>
-#include <sys/wait.h>
-#include <vector>
 
-extern char** environ;
-
-namespace {
-
-struct Outcome {
-    int ExitCode = -1;
-    std::string Stderr;
-};
-
-// Runs the game executable with `args` and an environment without any display.
-Outcome RunTowers(const std::vector<std::string>& args, const std::filesystem::path& home,
-                  const std::vector<std::string>& extraEnv = {}) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string_view kv(*e);
-        if (kv.starts_with("DISPLAY=") || kv.starts_with("WAYLAND_DISPLAY=") ||
-            kv.starts_with("SDL_VIDEODRIVER=") || kv.starts_with("QUIB_HOME=") ||
-            kv.starts_with("QUIB_DATA_DIR="))
-            continue;
-        env.emplace_back(kv);
-    }
-    env.push_back("QUIB_HOME=" + home.string());
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    std::vector<char*> envp;
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    std::vector<std::string> argv = {QUIB_APP_EXE};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> argp;
-    for (auto& a : argv)
-        argp.push_back(a.data());
-    argp.push_back(nullptr);
-
-    const auto errFile = home / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    Outcome out;
-    if (posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        out.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(errFile);
-    std::stringstream s;
-    s << in.rdbuf();
-    out.Stderr = s.str();
-    return out;
-}
-
-} // namespace
+using namespace AppTests;
 
 TEST(Main, HeadlessRunsTheFramesAndExitsZero) {
     EngineTests::TempDir home;

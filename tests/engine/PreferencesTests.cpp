@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace Engine;
 using EngineTests::LogCapture;
@@ -99,17 +100,19 @@ TEST_F(PreferencesTest, EverySetReplacesTheFileByRename) {
     EXPECT_EQ(ReadFile(oldLink), before);
     EXPECT_NE(ReadFile(file), before);
     EXPECT_EQ(nlohmann::json::parse(ReadFile(file))["a"], 2);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.json.tmp")) << entry.path();
 }
 
-TEST_F(PreferencesTest, StaleTemporaryFileFromACrashIsIgnoredAndReplaced) {
+TEST_F(PreferencesTest, StaleTemporaryFileFromACrashIsIgnoredAndLeftAlone) {
     WriteFile(file, R"({"kept": 5})");
     WriteFile(dir.Path() / "prefs.json.tmp", "{\"half\": ");
     Preferences p(file);
     EXPECT_EQ(p.GetInt("kept"), 5);
     p.SetInt("more", 1);
     EXPECT_EQ(Preferences(file).GetInt("kept"), 5);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json.tmp"));
+    // Every write takes a fresh temporary name, so nothing standing there is written through.
+    EXPECT_EQ(ReadFile(dir.Path() / "prefs.json.tmp"), "{\"half\": ");
     EXPECT_EQ(log.Lines.size(), 0u);
 }
 
@@ -174,4 +177,32 @@ TEST_F(PreferencesTest, InvalidUtf8StringsAreStoredAsTheyWillReadBack) {
     const std::string inMemory = p.GetString("s");
     EXPECT_EQ(Preferences(file).GetString("s"), inMemory);
     EXPECT_EQ(inMemory.substr(0, 2), "ok");
+}
+
+TEST_F(PreferencesTest, NestedValuesAreReportedOnceAndDroppedSoTheFileStaysAFlatTable) {
+    // Deep enough to overflow a recursive writer, and a nesting that would grow on every save.
+    std::string deep(100000, '[');
+    deep += std::string(100000, ']');
+    WriteFile(file, R"({"kept": 3, "deep": )" + deep + R"(, "obj": {"a": {"b": 1}}})");
+    {
+        Preferences p(file);
+        EXPECT_EQ(p.GetInt("kept"), 3);
+        EXPECT_FALSE(p.HasKey("deep"));
+        EXPECT_FALSE(p.HasKey("obj"));
+        ASSERT_EQ(log.Lines.size(), 1u);
+        EXPECT_EQ(log.Lines[0].Type, ELogType::Warning);
+        p.SetInt("more", 1);
+    }
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(file)), nlohmann::json::parse(R"({"kept": 3, "more": 1})"));
+    log.Lines.clear();
+    Preferences again(file);
+    EXPECT_TRUE(log.Lines.empty());
+}
+
+TEST_F(PreferencesTest, AFifoAtItsPlaceIsReportedNotWaitedFor) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    Preferences fifo(file); // would block for ever in a blocking open
+    EXPECT_FALSE(fifo.HasKey("a"));
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines[0].Message.find("not a regular file"), std::string::npos) << log.Lines[0].Message;
 }

@@ -66,14 +66,17 @@ TEST_F(QuibSaverWrite, ModelThatCannotBeEncodedLeavesTheFileAlone) {
     EXPECT_EQ(ReadBytes(main), before);
 }
 
-TEST_F(QuibSaverWrite, FailedCreateOfTheTemporaryLeavesThePreviousFile) {
+TEST_F(QuibSaverWrite, WhatStandsAtTheOldTemporaryNameNeitherBlocksNorRedirectsTheWrite) {
     saver.SaveMain(TestModel::State(1));
-    auto before = ReadBytes(main);
-    std::filesystem::create_directory(dir.Path() / "saves" / "save.qsv.tmp");
+    const auto outside = dir.Path() / "outside.txt";
+    WriteBytes(outside, Text("not the game's"));
+    const auto planted = dir.Path() / "saves" / "save.qsv.tmp";
+    std::filesystem::create_symlink(outside, planted);
     saver.SaveMain(TestModel::State(2));
-    ASSERT_EQ(error.Lines.size(), 1u);
-    EXPECT_EQ(error.Lines[0], "save main; fail: cannot create save.qsv.tmp: Is a directory;");
-    EXPECT_EQ(ReadBytes(main), before);
+    EXPECT_TRUE(error.Lines.empty()) << error.Lines.front();
+    EXPECT_EQ(QuibSerializer::Deserialize<TestModel>(ReadBytes(main))->Value, 2);
+    EXPECT_EQ(ReadBytes(outside), Text("not the game's"));
+    EXPECT_TRUE(std::filesystem::is_symlink(planted));
 }
 
 TEST_F(QuibSaverWrite, FailedWriteLeavesThePreviousFileAndNoTemporary) {
@@ -91,9 +94,11 @@ TEST_F(QuibSaverWrite, FailedWriteLeavesThePreviousFileAndNoTemporary) {
     ::setrlimit(RLIMIT_FSIZE, &old);
 
     ASSERT_EQ(error.Lines.size(), 1u);
-    EXPECT_EQ(error.Lines[0], "save main; fail: cannot write save.qsv.tmp: File too large;");
+    EXPECT_EQ(error.Lines[0], "save main; fail: cannot write save.qsv: File too large;");
     EXPECT_EQ(ReadBytes(main), before);
-    EXPECT_EQ(FolderNames(), std::vector<std::string>{"save.qsv"});
+    // The previous main became the backup before the failed write; no temporary is left.
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"b_save.qsv", "save.qsv"}));
+    EXPECT_EQ(ReadBytes(backup), before);
     EXPECT_FALSE(prefs.HasKey("SaveFileCreated")); // only a successful write sets it
 }
 
@@ -120,11 +125,12 @@ TEST_F(QuibSaverWrite, UnreadableFilesAreMovedAsideBeforeTheFirstWrite) {
                                   "; kept unreadable b_save.qsv as " + names[0] + "; ");
     EXPECT_EQ(info.Lines.back(), "save main; success;");
 
-    // Only the first write after that load moves anything.
+    // Only the first write after that load moves anything; the next keeps the main as the backup.
     error.Lines.clear();
     saver.SaveMain(TestModel::State(2));
     EXPECT_TRUE(error.Lines.empty());
-    EXPECT_EQ(FolderNames().size(), 3u);
+    EXPECT_EQ(FolderNames().size(), 4u);
+    EXPECT_EQ(QuibSerializer::Deserialize<TestModel>(ReadBytes(backup))->Value, 1);
 }
 
 TEST_F(QuibSaverWrite, UnreadableFilesAreKeptEvenWhenNoSaveIsOnRecord) {

@@ -30,6 +30,8 @@ void ConfigBattleReader::Read(const JsonNode& n, ConfigBattle& b) {
     for (std::size_t i = 1; i < b.TowerLvlToMaxUnitsCount.size(); ++i)
         increasing = increasing && b.TowerLvlToMaxUnitsCount[i] > b.TowerLvlToMaxUnitsCount[i - 1];
     if (!increasing) levels.Fail("at least 3 increasing garrison thresholds above 0");
+    for (std::size_t i = 0; i < b.TowerLvlToMaxUnitsCount.size(); ++i)
+        ExpectAtMostMaxCount(levels.At(i), b.TowerLvlToMaxUnitsCount[i]);
     b.TowerBulletSpeed = n.Float("TowerBulletSpeed");
     ExpectPositive(n.Field("TowerBulletSpeed"), b.TowerBulletSpeed);
     b.EnemyDistanceTolerance = n.Float("EnemyDistanceTolerance");
@@ -42,7 +44,7 @@ void ConfigBattleReader::Read(const JsonNode& n, ConfigBattle& b) {
     b.UnitSurvivalChanceMult = n.Float("UnitSurvivalChanceMult");
     ExpectPositive(n.Field("UnitSurvivalChanceMult"), b.UnitSurvivalChanceMult);
     b.UnitSpeed = n.Int("UnitSpeed");
-    if (b.UnitSpeed <= 0) n.Field("UnitSpeed").Fail("an integer above 0");
+    ExpectCount(n.Field("UnitSpeed"), b.UnitSpeed, true);
 }
 
 } // namespace Game

@@ -62,7 +62,7 @@ ConfigLoc ConfigLocReader::Read(DataFiles& files, const JsonNode& idNode, const 
             t.Field("PlayerId")
                 .Fail(fmt::format("a player id from 0 to {} (one per PlayerIdToColor entry)", players - 1));
         d.StartUnitsCount = t.Int("StartUnitsCount");
-        if (d.StartUnitsCount < 0) t.Field("StartUnitsCount").Fail("an integer of 0 or more");
+        ExpectCount(t.Field("StartUnitsCount"), d.StartUnitsCount, false);
         // A captured tower of a type without a table would field units of strength 0.
         const auto ti = Index(d.UnitType);
         if (ti >= area.UnitTypeToPlayerUnit.size() || area.UnitTypeToPlayerUnit[ti] == nullptr)

@@ -14,12 +14,13 @@ namespace Game {
 // The authored files read so far, kept alive while the readers hold JsonNodes into them.
 class DataFiles {
 public:
-    // Reads a file by its path relative to the data folder; empty when it cannot be read.
+    // Reads a file by its path relative to the data folder; empty when it is not there. It may
+    // throw for a file it refuses (not a regular file, too large): that becomes a DataError.
     using FileReader = std::function<std::optional<std::string>(const std::string& relative)>;
 
     explicit DataFiles(FileReader reader);
 
-    // Parses the file; a missing or unreadable file or bad JSON throws DataError naming it.
+    // Parses the file; a missing, refused or unreadable file or bad JSON throws DataError naming it.
     JsonNode Open(const std::string& relative);
     void Clear() { _files.clear(); }
 

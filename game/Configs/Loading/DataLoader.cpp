@@ -1,5 +1,6 @@
 #include "game/Configs/Loading/DataLoader.h"
 
+#include "engine/DurableFile.h"
 #include "game/Configs/Loading/ConfigAreasReader.h"
 #include "game/Configs/Loading/ConfigBattleReader.h"
 #include "game/Configs/Loading/ConfigEffectsReader.h"
@@ -16,8 +17,7 @@
 #include "game/Configs/Loading/TemplateReaders.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <system_error>
 
 namespace Game {
 namespace {
@@ -33,9 +33,11 @@ void ReadById(DataFiles& files, const std::string& file, ConfigAssets::ById<T>& 
 
 DataLoader::DataLoader(std::filesystem::path root)
     : _files([root = std::move(root)](const std::string& relative) -> std::optional<std::string> {
-          std::ifstream in(root / relative, std::ios::binary);
-          if (!in) return std::nullopt;
-          return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+          const auto file = root / relative;
+          std::error_code ec;
+          if (!std::filesystem::exists(file, ec)) return std::nullopt;
+          // Regular files only (a FIFO would block start-up), and no file of absurd size.
+          return Engine::DurableFile::ReadText(file, MaxFileBytes);
       }) {}
 
 DataLoader::DataLoader(FileReader reader) : _files(std::move(reader)) {}
@@ -43,7 +45,19 @@ DataLoader::DataLoader(FileReader reader) : _files(std::move(reader)) {}
 DataLoader::~DataLoader() = default;
 
 std::filesystem::path DataLoader::DefaultRoot() {
-    if (const char* env = std::getenv("QUIB_DATA_DIR"); env != nullptr && *env != '\0') return env;
+    std::error_code ec;
+    return DefaultRoot(std::getenv("QUIB_DATA_DIR"), std::filesystem::read_symlink("/proc/self/exe", ec));
+}
+
+std::filesystem::path DataLoader::DefaultRoot(const char* dataDirEnv,
+                                              const std::filesystem::path& executable) {
+    if (dataDirEnv != nullptr && *dataDirEnv != '\0') return dataDirEnv;
+    // Installed: <prefix>/bin/towers beside <prefix>/share/towers/data.
+    if (!executable.empty()) {
+        auto installed = executable.parent_path().parent_path() / "share" / "towers" / "data";
+        std::error_code ec;
+        if (std::filesystem::is_directory(installed, ec)) return installed;
+    }
 #ifdef QUIB_SOURCE_DIR
     return std::filesystem::path(QUIB_SOURCE_DIR) / "data";
 #else

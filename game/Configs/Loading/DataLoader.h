@@ -6,6 +6,7 @@
 #include "game/Configs/StringTables.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -46,8 +47,13 @@ public:
 
     GameData Load();
 
-    // $QUIB_DATA_DIR when set, else the data folder of the source tree.
+    // The largest authored file the loader reads.
+    static constexpr std::size_t MaxFileBytes = std::size_t{8} << 20;
+
+    // $QUIB_DATA_DIR when set, else <prefix>/share/towers/data beside an installed
+    // <prefix>/bin/towers, else the data folder of the source tree.
     static std::filesystem::path DefaultRoot();
+    static std::filesystem::path DefaultRoot(const char* dataDirEnv, const std::filesystem::path& executable);
 
 private:
     DataFiles _files;

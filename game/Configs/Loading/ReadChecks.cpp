@@ -35,11 +35,17 @@ void ExpectNonNegative(const JsonNode& node, float value) {
 void ExpectCount(const JsonNode& node, int value, bool positive) {
     if (positive ? value <= 0 : value < 0)
         node.Fail(positive ? "an integer above 0" : "an integer of 0 or more");
+    ExpectAtMostMaxCount(node, value);
+}
+
+void ExpectAtMostMaxCount(const JsonNode& node, int value) {
+    if (value > MaxAuthoredCount) node.Fail(fmt::format("an integer of at most {}", MaxAuthoredCount));
 }
 
 void ExpectAuthoredAmount(const JsonNode& node, int value, bool positive) {
     if (positive ? value <= 0 : value < 0)
         node.Fail(positive ? "an integer above 0" : "an integer of 0 or more");
+    ExpectAtMostMaxCount(node, value);
     if (value == NoNextLevel) node.Fail("a value other than 999, which means \"no next level\"");
 }
 

@@ -20,7 +20,13 @@ std::string FileId(const JsonNode& node);
 
 void ExpectPositive(const JsonNode& node, float value);
 void ExpectNonNegative(const JsonNode& node, float value);
+// Counts, prices and strengths are added up while the game runs (garrisons, rewards): a bound far
+// above any authored value keeps that arithmetic from overflowing.
+inline constexpr int MaxAuthoredCount = 1'000'000;
+
+// 0 or more (above 0 when positive), at most MaxAuthoredCount.
 void ExpectCount(const JsonNode& node, int value, bool positive);
+void ExpectAtMostMaxCount(const JsonNode& node, int value);
 // Prices and strengths of the upgrade tables, where 999 reads as "no next level".
 void ExpectAuthoredAmount(const JsonNode& node, int value, bool positive);
 

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "tests/engine/TestSupport.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -205,4 +206,16 @@ TEST(App, HeadlessRunWithoutAFrameCountEndsOnQuit) {
     });
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(Time::FrameCount(), 10u);
+}
+
+TEST(App, QuitSignalsPauseOnceAndEndTheRunWithZero) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        HeadlessApp h(1000);
+        h.App->AddHook(EFramePhase::GameUpdate, [signal] {
+            if (Engine::Time::FrameCount() == 5) std::raise(signal);
+        });
+        EXPECT_EQ(h.App->Run(), 0) << signal;
+        EXPECT_EQ(h.Game.Pauses, std::vector<bool>{true}) << signal;
+        EXPECT_LT(h.Backend->FramesRun(), 10u) << signal;
+    }
 }

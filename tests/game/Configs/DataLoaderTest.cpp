@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -59,6 +61,56 @@ public:
 private:
     fs::path _root;
 };
+
+TEST(DataLoader, EveryLibraryFailureBecomesTheLoadersErrorNamingFileAndPath) {
+    struct Case {
+        std::string File;
+        std::function<void(const DataCopy&)> Spoil;
+        std::string Path;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"config/battle.json",
+         [](const DataCopy& d) { d.WriteText("config/battle.json", R"({"UnitSpeed": 1e400})"); }, "",
+         "valid JSON"},
+        {"config/path.json",
+         [](const DataCopy& d) {
+             fs::remove(d.Root() / "config/path.json");
+             fs::create_directory(d.Root() / "config/path.json");
+         },
+         "", "not a regular file"},
+        {"config/player.json",
+         [](const DataCopy& d) { d.WriteText("config/player.json", "{\"MsAtStart\": \"\xff\"}"); }, "",
+         "valid JSON"},
+        {"config/locs/tutor_1.json",
+         [](const DataCopy& d) {
+             d.Edit("config/locs/tutor_1.json", "/Towers/0/StartUnitsCount", 2147483647);
+         },
+         "/Towers/0/StartUnitsCount", "an integer of at most 1000000"},
+        {"config/battle.json",
+         [](const DataCopy& d) {
+             auto battle = d.Read("config/battle.json");
+             battle["TowerLvlToMaxUnitsCount"].back() = 2000000000; // the last, so still increasing
+             d.Write("config/battle.json", battle);
+         },
+         "/TowerLvlToMaxUnitsCount/" +
+             std::to_string(DataCopy("levels").Read("config/battle.json")["TowerLvlToMaxUnitsCount"].size() -
+                            1),
+         "an integer of at most 1000000"},
+    };
+    for (const auto& c : cases) {
+        DataCopy copy("library-failures");
+        c.Spoil(copy);
+        try {
+            DataLoader(copy.Root()).Load();
+            ADD_FAILURE() << c.File << " loaded";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.File(), c.File) << e.what();
+            EXPECT_EQ(e.Path(), c.Path) << e.what();
+            EXPECT_NE(e.Expected().find(c.Expected), std::string::npos) << e.what();
+        }
+    }
+}
 
 TEST(DataLoader, ShippedDataLoadsWithoutWarnings) {
     auto data = DataLoader(DataLoader::DefaultRoot()).Load();
@@ -393,4 +445,23 @@ TEST(ConfigTowerBase, SpriteLookupsCheckTheirIndices) {
 }
 
 } // namespace
+} // namespace Game
+
+namespace Game {
+
+TEST(DataLoaderRoot, TheEnvironmentWinsThenTheInstalledDataBesideTheExecutableThenTheSourceTree) {
+    const auto prefix = fs::temp_directory_path() / ("towers-prefix-" + std::to_string(::getpid()));
+    fs::create_directories(prefix / "bin");
+    const auto exe = prefix / "bin" / "towers";
+    const fs::path source = fs::path(QUIB_SOURCE_DIR) / "data";
+    EXPECT_EQ(DataLoader::DefaultRoot("/somewhere/data", exe), "/somewhere/data");
+    EXPECT_EQ(DataLoader::DefaultRoot("", exe), source); // empty counts as unset
+    EXPECT_EQ(DataLoader::DefaultRoot(nullptr, exe), source);
+    fs::create_directories(prefix / "share" / "towers" / "data");
+    EXPECT_EQ(DataLoader::DefaultRoot(nullptr, exe), prefix / "share" / "towers" / "data");
+    EXPECT_EQ(DataLoader::DefaultRoot("/somewhere/data", exe), "/somewhere/data");
+    EXPECT_EQ(DataLoader::DefaultRoot(nullptr, {}), source);
+    fs::remove_all(prefix);
+}
+
 } // namespace Game

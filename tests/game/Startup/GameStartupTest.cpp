@@ -40,6 +40,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -239,3 +241,17 @@ TEST_F(GameStartupTest, BadDataStopsStartUp) {
 }
 
 } // namespace
+
+// Without an error panel the loop goes on after an exception; the log file keeps what happened.
+TEST_F(GameStartupTest, AnExceptionAtRunTimeReachesTheLogFile) {
+    RunningGame game(30);
+    game.Start();
+    game.App->AddHook(Engine::EFramePhase::GameUpdate, [] {
+        if (Engine::Time::FrameCount() == 10) throw std::runtime_error("boom at run time");
+    });
+    EXPECT_EQ(game.App->Run(), 0);
+    std::ifstream in(_home / "persistent" / "logs.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("[error][Exception] boom at run time"), std::string::npos) << text.str();
+}
