@@ -43,7 +43,7 @@ bool PaymentsManager::TryGetPrice(std::string_view productId, double& price, std
         const auto it = _idToProduct.find(productId);
         if (it != _idToProduct.end()) {
             price = it->second.FallbackPrice;
-            currencySymbol = "$";
+            currencySymbol.assign(1, '$'); // not = "$": a false -Wrestrict of g++ 12 at -O3
         } else {
             price = 0;
         }

@@ -17,7 +17,7 @@ Engine::Task<> PaymentsProviderDummy::InitializeAsync() {
 
 bool PaymentsProviderDummy::TryGetPrice(std::string_view, double& price, std::string& currencySymbol) {
     price = 0;
-    currencySymbol = "$";
+    currencySymbol.assign(1, '$'); // not = "$": a false -Wrestrict of g++ 12 at -O3
     return false;
 }
 
