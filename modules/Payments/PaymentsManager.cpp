@@ -43,7 +43,8 @@ bool PaymentsManager::TryGetPrice(std::string_view productId, double& price, std
         const auto it = _idToProduct.find(productId);
         if (it != _idToProduct.end()) {
             price = it->second.FallbackPrice;
-            currencySymbol = "$";
+            currencySymbol.assign(1,
+                                  '$'); // not `= "$"`: GCC 12 at -O3 reports a false -Wrestrict on that form
         } else {
             price = 0;
         }

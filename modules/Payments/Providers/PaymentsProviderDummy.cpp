@@ -17,7 +17,7 @@ Engine::Task<> PaymentsProviderDummy::InitializeAsync() {
 
 bool PaymentsProviderDummy::TryGetPrice(std::string_view, double& price, std::string& currencySymbol) {
     price = 0;
-    currencySymbol = "$";
+    currencySymbol.assign(1, '$'); // not `= "$"`: GCC 12 at -O3 reports a false -Wrestrict on that form
     return false;
 }
 
