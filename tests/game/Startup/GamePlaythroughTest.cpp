@@ -162,7 +162,9 @@ TEST_F(GamePlaythroughTest, FightBattleEndScreenAndTheNextBattle) {
     const bool isWin = end.TitleText() == "Victory!";
     EXPECT_TRUE(isWin || end.TitleText() == "Defeat") << end.TitleText();
     const int reward = std::stoi(end.CoinsText());
-    if (isWin) EXPECT_GT(reward, 0) << "captures pay";
+    if (isWin) {
+        EXPECT_GT(reward, 0) << "captures pay";
+    }
     const float paidMs = game.Quib().Services().Get<CurrencyService>().Ms();
     EXPECT_FLOAT_EQ(paidMs, startMs + static_cast<float>(reward));
     EXPECT_EQ(header.MsText(), std::to_string(static_cast<int>(paidMs)));
