@@ -315,7 +315,8 @@ TEST_F(QuibLoggerTest, WriteErrorIsReportedOnceAndTheLinesAreKept) {
     QuibLogger::SaveToFile();
     QuibLogger::SaveToFile();
     EXPECT_EQ(engineLog.Count(Engine::ELogType::Warning), 1u);
-    EXPECT_EQ(engineLog.Lines.back().Message, "[QuibLogger] cannot write logs.txt: cannot open logs.txt: Is a directory");
+    EXPECT_EQ(engineLog.Lines.back().Message,
+              "[QuibLogger] cannot write logs.txt: cannot open logs.txt: Is a directory");
 
     std::filesystem::remove(LogFile());
     QuibLogger::SaveToFile();

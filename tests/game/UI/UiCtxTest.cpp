@@ -36,16 +36,17 @@ TEST_F(UiCtxTest, InitFindsEveryScreenHidden) {
     UI::UiCtx& ui = UI::UiCtx::Create(scene);
     ui.Init(ctx);
     const KestroUiKit::Screens::UiScreenBase* screens[] = {
-        &ui.Get<UI::Main::UiFightScreen>(),         &ui.Get<UI::FooterPanel::UiFooterPanel>(),
-        &ui.Get<UI::HeaderPanel::UiHeaderPanel>(),  &ui.Get<UI::GamePlay::UiGameplayScreen>(),
-        &ui.Get<UI::EndGame::UiEndGameScreen>(),    &ui.Get<UI::Upgrade::UiUpgradeScreen>(),
+        &ui.Get<UI::Main::UiFightScreen>(),        &ui.Get<UI::FooterPanel::UiFooterPanel>(),
+        &ui.Get<UI::HeaderPanel::UiHeaderPanel>(), &ui.Get<UI::GamePlay::UiGameplayScreen>(),
+        &ui.Get<UI::EndGame::UiEndGameScreen>(),   &ui.Get<UI::Upgrade::UiUpgradeScreen>(),
         &ui.Get<UI::Shop::UiShopScreen>()};
     for (const auto* s : screens) {
         EXPECT_FALSE(s->IsShown());
         EXPECT_TRUE(s->Object().ActiveSelf());
     }
     EXPECT_NE(ui.Get<UI::Main::UiFightScreen>().Hierarchy(), nullptr);
-    EXPECT_FALSE(ui.Get<UI::Main::UiFightScreen>().Hierarchy()->CanBeParentOf(typeid(UI::Upgrade::UiUpgradeScreen)));
+    EXPECT_FALSE(
+        ui.Get<UI::Main::UiFightScreen>().Hierarchy()->CanBeParentOf(typeid(UI::Upgrade::UiUpgradeScreen)));
     EXPECT_EQ(ui.Get<UI::EndGame::UiEndGameScreen>().Hierarchy(), nullptr);
     ASSERT_NE(ui.ScreenLocker(), nullptr);
     EXPECT_NE(ui.Canvas(), nullptr);
