@@ -40,7 +40,8 @@ void DesktopCrashReporter::RecordNonFatal(std::string_view message) {
     std::error_code ec;
     const auto status = std::filesystem::symlink_status(_file, ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return;
-    nlohmann::json report = {{"message", Capped(message, MAX_TEXT)}, {"keys", _keys}, {"breadcrumbs", _breadcrumbs}};
+    nlohmann::json report = {
+        {"message", Capped(message, MAX_TEXT)}, {"keys", _keys}, {"breadcrumbs", _breadcrumbs}};
     std::ofstream out(_file, std::ios::app);
     out << report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     if (!out && !_writeFailed) {

@@ -59,7 +59,8 @@ void BugCatcher::ShowException(std::string_view info, std::string_view message, 
     if (_stopGame) _stopGame();
     auto setText = [this](Engine::ObjectHandle h, const std::string& text) {
         if (auto* o = GetScene().Get(h))
-            if (auto* label = o->GetComponent<Engine::Label>()) label->SetText(Engine::RichText::Escape(text));
+            if (auto* label = o->GetComponent<Engine::Label>())
+                label->SetText(Engine::RichText::Escape(text));
     };
     setText(_infoText, std::string(info));
     setText(_stackText, std::string(message) + "\n" + std::string(stack));

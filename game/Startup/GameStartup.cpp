@@ -2,44 +2,144 @@
 
 #include "debugconsole/Logger/QuibLogger.h"
 #include "engine/App/App.h"
+#include "engine/DesktopOpener.h"
+#include "engine/LogStream.h"
+#include "engine/Preferences.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Sdk/DesktopCrashReporter.h"
+#include "engine/Ui/Canvas.h"
 #include "game/Contexts/EFeaturesGroupId.h"
 #include "game/Contexts/GameCtx.h"
 #include "game/Contexts/QuibCtx.h"
 #include "game/Models/ModelsCtx.h"
 #include "game/Models/SavesSetup.h"
+#include "game/Startup/BugCatcher.h"
+#include "game/Startup/GameStartupCrashlytics.h"
 #include "game/Startup/GameStartupLogger.h"
+#include "game/Startup/GameStartupSteps.h"
+#include "game/Startup/LangSetup.h"
+#include "game/Startup/QaSetup.h"
 #include "game/Startup/ScreensStandIn.h"
+#include "game/UI/Splashes/UiLoadingSplash.h"
+#include "game/UI/Splashes/UiPrivacyPolicySplash.h"
+#include "game/UI/Splashes/UiSplashesLayout.h"
 #include "game/World/WorldCtx.h"
+#include "modules/Common/Utils/DesktopDeviceBridge.h"
+#include "modules/Common/Utils/DeviceUtils.h"
+#include "modules/Cultures/CulturesManager.h"
 #include "saves/QuibSaver.h"
+#include "uikit/Display/DesktopDisplayDevice.h"
+#include "uikit/Display/DisplayHandler.h"
 
 #include <string>
 
 namespace Game {
 
-GameStartup::GameStartup(Engine::App& app, Engine::Scene& scene) : _app(app), _scene(scene) {}
+GameStartup::GameStartup(Engine::App& app, Engine::Scene& scene, StartupPlatform platform)
+    : _app(app), _scene(scene), _platform(std::move(platform)) {
+    if (!_platform.Prefs) _platform.Prefs = &Engine::Preferences::Default();
+    if (!_platform.Opener) _platform.Opener = std::make_shared<Engine::DesktopOpener>();
+    if (!_platform.CrashReporter)
+        _platform.CrashReporter =
+            std::make_shared<Engine::DesktopCrashReporter>(Engine::DesktopCrashReporter::DefaultFile());
+    if (!_platform.Display)
+        _platform.Display = std::make_shared<KestroUiKit::Display::DesktopDisplayDevice>(app);
+    if (!_platform.DeviceBridge)
+        _platform.DeviceBridge = std::make_shared<KestroModules::Common::Utils::DesktopDeviceBridge>();
+}
 
 GameStartup::~GameStartup() {
-    // Systems first, while the world they point into still stands.
+    // The sequence first, then the systems while the world they point into still stands.
+    _tasks.CancelAll();
     _screens.reset();
     _ctx.reset();
     _world.reset();
 }
 
 void GameStartup::Start(const std::filesystem::path& dataRoot) {
-    // No loading splash yet, so no progress to show.
-    _app.SetTargetFrameRate(60);
-    // No error panel yet: the loop already logs exceptions and goes on.
-
     // The data comes first: the settings records live in it, and bad data must stop us early.
     _data = DataLoader(dataRoot).Load();
+    BuildScene();
+    _tasks.Own(Sequence());
+}
+
+void GameStartup::BuildScene() {
+    _loadingSplash = &UI::Splashes::UiSplashesLayout::BuildLoading(_scene);
+    _privacySplash = &UI::Splashes::UiSplashesLayout::BuildPrivacy(_scene);
+    const DeploySettings& deploy = _data.Settings.Deploy;
+    _privacySplash->Setup(deploy.TermsOfUseUrl, deploy.PrivacyPolicyUrl, _platform.Prefs, _platform.Opener);
+    _bugCatcher = &BugCatcher::Create(_scene);
+    Engine::SceneObject& display = *_scene.Get(_scene.Create("display_handler"));
+    _display = &display.AddComponent<KestroUiKit::Display::DisplayHandler>();
+    // The screens' canvas takes over once the screens are in the scene; until then the splash's
+    // canvas measures the same screen.
+    _display->Setup(_platform.Display.get(), _loadingSplash->Handle());
+    _world = std::make_unique<World::WorldCtx>(_scene);
+}
+
+void GameStartup::Step(std::string_view name) {
+    if (_platform.OnStep) _platform.OnStep(name);
+}
+
+void GameStartup::Progress(float p) {
+    _loadingSplash->SetProgress(p);
+    _progressSteps.push_back(p);
+}
+
+Engine::Task<> GameStartup::Sequence() {
+    try {
+        co_await Steps();
+    } catch (const Engine::TaskCancelled&) {
+        throw;
+    } catch (const std::exception& e) {
+        // The error panel shows it; the game never runs.
+        Engine::LogStream::Write(Engine::ELogType::Exception, e.what(), "in the start-up sequence");
+    }
+}
+
+Engine::Task<> GameStartup::Steps() {
     const StartupSettings& settings = _data.Settings;
+    Engine::Preferences& prefs = *_platform.Prefs;
+    const auto progress = [this](float p) { _loadingSplash->SetProgress(p); };
 
-    GameStartupLogger::Do(settings.Logger, settings.Modules);
-    // Display adaptation has no handler yet; the location view frames the camera itself.
-    // No privacy splash, no culture detection and no language setup yet.
-    // No tester detection yet: every device counts as a player's.
+    Step("loading_splash");
+    _loadingSplash->Show();
+    Progress(0);
+    Step("frame_rate");
+    _app.SetTargetFrameRate(60);
+    Step("error_panel");
+    _bugCatcher->Init([&app = _app] { return app.IsPlaying(); }, [this] { Stop(); });
+    Step("logger");
+    GameStartupLogger::Do(settings.Logger, settings.Modules, _platform.CrashReporter.get());
+    Progress(0.05f);
 
+    Step("display");
+    co_await _display->CrInit();
+    Progress(0.1f);
+    Step("privacy_frame");
+    co_await GameStartupGdpr::Do(0.1f, 0.15f, progress);
+    Progress(0.15f);
+    Step("culture");
+    std::shared_ptr<KestroModules::Cultures::CulturesManager> cultures = co_await GameStartupCulture::Do(
+        prefs, settings.Deploy.CountryBaseUrl, _platform.CaFile, 0.15f, 0.2f, progress);
+    Progress(0.2f);
+    Step("language");
+    LangSetup::Locales locales{_data.Strings.Locales(), std::string(LangSetup::FALLBACK_LANG)};
+    LangSetup().Setup(*cultures, locales);
+    Progress(0.25f);
+    Step("privacy_splash");
+    co_await _privacySplash->Show();
+    Progress(0.25f);
+    Step("tester");
+    _deviceUtils =
+        std::make_unique<KestroModules::Common::Utils::DeviceUtils>(prefs, *_platform.DeviceBridge);
+    const bool isTester = co_await GameStartupTester::Do(settings.Modules.ForceTester, prefs, *_deviceUtils,
+                                                         settings.Deploy.TesterBaseUrl, _platform.CaFile,
+                                                         0.25f, 0.3f, progress);
+    Progress(0.3f);
+    Progress(0.35f);
+
+    Step("saves");
     std::shared_ptr<Quib::QuibSaver> saver = SavesSetup::BuildSaver();
     bool isNewGame = false;
     bool isSavesLost = false;
@@ -48,39 +148,56 @@ void GameStartup::Start(const std::filesystem::path& dataRoot) {
     EBalanceVer prevBalanceVer = EBalanceVer::Unknown;
     std::unique_ptr<ModelsCtx> models = SavesSetup::LoadOrCreateModel(
         settings.Game.IsSavesOn, *saver, isNewGame, isSavesLost, loadResult, prevGameVer, prevBalanceVer);
+    Progress(0.35f);
 
-    // No analytics and no crash-report keys yet.
+    // The analytics manager and its launch events come with the analytics module.
+    Step("analytics");
+    for (const float p : {0.4f, 0.45f, 0.5f, 0.55f, 0.6f})
+        Progress(p);
+    Step("crash_keys");
+    _tasks.Own(GameStartupCrashlytics::Do(*_platform.CrashReporter, cultures->Lang(), {}));
+    Progress(0.65f);
 
-    _world = std::make_unique<World::WorldCtx>(_scene);
+    Step("game_ctx");
     _ctx = std::make_unique<GameCtx>();
-    // No screens' UI context yet.
-    _ctx->SetScene(_data.Configs.get(), nullptr, nullptr, _world.get());
+    // The screens' UI context comes with the screens.
+    _ctx->SetScene(_data.Configs.get(), _display, nullptr, _world.get());
     _ctx->SetIsNewGame(isNewGame);
+    _ctx->SetCulturesManager(cultures);
     _ctx->SetIsSkipTutorial(settings.Game.IsSkipTutorial);
-    _ctx->SetIsTester(false);
+    _ctx->SetIsTester(isTester);
     _ctx->SetSaver(std::move(saver));
-    // No debug console yet, so nothing to set up for QA builds.
+    if (settings.Game.IsQA) {
+        Step("debug_console");
+        QaSetup::Setup(_scene);
+    }
+    Step("quib_ctx");
     _ctx->SetQuib(std::make_unique<QuibCtx>());
     _ctx->SetModels(std::move(models));
+    Step("world");
     _world->Init(_ctx.get());
+    Step("quib_init");
     _ctx->Quib().Init(*_ctx, *_ctx);
     // The systems initialise at the start of the first run, in run order.
     _ctx->Quib().RequestFeaturesGroupSwitchOnNextRun(static_cast<int>(EFeaturesGroupId::Main));
     _screens = std::make_unique<ScreensStandIn>(_ctx->Quib());
+    Step("inited");
     _isInited = true;
+    _loadingSplash->StartDelayedHide(0.1f);
 }
 
 void GameStartup::Update() {
-    if (!_isInited) return;
+    if (!_isInited || _isStopped) return;
     _ctx->Quib().Run();
     _screens->AfterRun();
 }
 
 void GameStartup::OnPause(bool paused) {
-    if (!_isInited) return;
-    // The only place the progress is written; the logger writes its pending lines too, since the
-    // process may end without another word.
-    // With saves off the progress is made anew at every start, so nothing is written either.
+    // Before the start-up has finished there is nothing to save; after the error panel the progress
+    // may be half-updated, so it is not saved either.
+    if (!_isInited || _isStopped) return;
+    // The only place the progress is written. With saves off it is made anew at every start, so
+    // nothing is written either. The logger writes its pending lines: the process may end now.
     if (paused && _data.Settings.Game.IsSavesOn) _ctx->Saver()->SaveMain(_ctx->Models());
     Quib::QuibLogger::OnApplicationPause(paused);
 }

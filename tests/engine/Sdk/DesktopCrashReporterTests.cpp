@@ -1,5 +1,4 @@
 #include "engine/Sdk/DesktopCrashReporter.h"
-
 #include "tests/engine/TestSupport.h"
 
 #include <fstream>
