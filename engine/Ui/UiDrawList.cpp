@@ -33,6 +33,13 @@ std::optional<Rect> MaskOf(const SceneObject& o) {
     return std::nullopt;
 }
 
+// A disabled canvas hides its whole tree, nested canvases that sort on their own included.
+bool IsHiddenAbove(const Scene& scene, const Canvas& c) {
+    for (const SceneObject* p = scene.Get(c.Object().Parent()); p; p = scene.Get(p->Parent()))
+        if (const Canvas* above = p->GetComponent<Canvas>(); above && !above->Enabled()) return true;
+    return false;
+}
+
 } // namespace
 
 void UiDrawList::Build(const Scene& scene) {
@@ -41,7 +48,8 @@ void UiDrawList::Build(const Scene& scene) {
     _batches.clear();
     scene.FindAll(_canvases, false);
     for (const Canvas* c : _canvases)
-        if (c->IsLive() && (c->OverrideSorting() || c->IsRoot())) _batches.emplace_back(c, _batches.size());
+        if (c->IsLive() && (c->OverrideSorting() || c->IsRoot()) && !IsHiddenAbove(scene, *c))
+            _batches.emplace_back(c, _batches.size());
     // A full key instead of stable_sort, which would take a buffer every frame.
     std::sort(_batches.begin(), _batches.end(), [](const auto& a, const auto& b) {
         const bool aw = a.first->Mode() == ECanvasMode::WorldSpace;

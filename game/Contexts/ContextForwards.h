@@ -5,6 +5,9 @@ namespace Quib {
 class QuibPoolsContext;
 class QuibSaver;
 } // namespace Quib
+namespace Engine {
+class Localization;
+}
 namespace KestroUiKit::Display {
 class DisplayHandler;
 }

@@ -39,6 +39,8 @@ public:
         return _analyticsManager.get();
     }
     ModelsCtx& Models() const override;
+    Engine::Localization* Localization() const override { return _localization; }
+    void SetLocalization(Engine::Localization* localization) { _localization = localization; }
     bool IsNewGame() const override { return _isNewGame; }
     bool IsSkipTutorial() const override { return _isSkipTutorial; }
     // The pools of the ECS context; asking before it exists is a programming error.
@@ -69,6 +71,7 @@ private:
     KestroUiKit::Display::DisplayHandler* _displayHandler = nullptr;
     UI::UiCtx* _ui = nullptr;
     Game::World::WorldCtx* _world = nullptr;
+    Engine::Localization* _localization = nullptr;
 
     // The ECS context goes before the models: its services keep references into them.
     std::unique_ptr<ModelsCtx> _models;

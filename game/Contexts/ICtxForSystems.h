@@ -12,6 +12,8 @@ public:
     virtual UI::UiCtx* Ui() const = 0;
     virtual World::WorldCtx* World() const = 0;
     virtual Globals::Analytics::AnalyticsManager* AnalyticsManager() const = 0;
+    // The localised texts; null where a test runs without them.
+    virtual Engine::Localization* Localization() const = 0;
 
 protected:
     virtual ~ICtxForSystems() = default;

@@ -10,6 +10,8 @@ public:
     virtual const ConfigsCtx& Configs() const = 0;
     virtual Quib::QuibPoolsContext& QuibPools() const = 0;
     virtual KestroUiKit::Display::DisplayHandler* DisplayHandler() const = 0;
+    // The localised texts; null where a test runs without them.
+    virtual Engine::Localization* Localization() const = 0;
 
 protected:
     virtual ~ICtxForUi() = default;

@@ -3,6 +3,7 @@
 #include "debugconsole/Logger/QuibLogger.h"
 #include "engine/App/App.h"
 #include "engine/DesktopOpener.h"
+#include "engine/Localization/Localization.h"
 #include "engine/LogStream.h"
 #include "engine/Preferences.h"
 #include "engine/Scene/Scene.h"
@@ -11,23 +12,26 @@
 #include "game/Contexts/EFeaturesGroupId.h"
 #include "game/Contexts/GameCtx.h"
 #include "game/Contexts/QuibCtx.h"
+#include "game/Globals/Analytics/AnalyticsManager.h"
 #include "game/Models/ModelsCtx.h"
 #include "game/Models/SavesSetup.h"
 #include "game/Startup/BugCatcher.h"
+#include "game/Startup/GameStartupAnalytics.h"
 #include "game/Startup/GameStartupCrashlytics.h"
 #include "game/Startup/GameStartupLogger.h"
 #include "game/Startup/GameStartupSteps.h"
 #include "game/Startup/LangSetup.h"
 #include "game/Startup/QaSetup.h"
-#include "game/Startup/ScreensStandIn.h"
 #include "game/UI/Splashes/UiLoadingSplash.h"
 #include "game/UI/Splashes/UiPrivacyPolicySplash.h"
 #include "game/UI/Splashes/UiSplashesLayout.h"
+#include "game/UI/UiCtx.h"
 #include "game/World/WorldCtx.h"
 #include "modules/Common/Utils/DesktopDeviceBridge.h"
 #include "modules/Common/Utils/DeviceUtils.h"
 #include "modules/Cultures/CulturesManager.h"
 #include "saves/QuibSaver.h"
+#include "saves/QuibSavesHelper.h"
 #include "uikit/Display/DesktopDisplayDevice.h"
 #include "uikit/Display/DisplayHandler.h"
 
@@ -51,7 +55,7 @@ GameStartup::GameStartup(Engine::App& app, Engine::Scene& scene, StartupPlatform
 GameStartup::~GameStartup() {
     // The sequence first, then the systems while the world they point into still stands.
     _tasks.CancelAll();
-    _screens.reset();
+    if (_localizationHook != 0) _app.RemoveHook(_localizationHook);
     _ctx.reset();
     _world.reset();
 }
@@ -69,12 +73,18 @@ void GameStartup::BuildScene() {
     const DeploySettings& deploy = _data.Settings.Deploy;
     _privacySplash->Setup(deploy.TermsOfUseUrl, deploy.PrivacyPolicyUrl, _platform.Prefs, _platform.Opener);
     _bugCatcher = &BugCatcher::Create(_scene);
+    _ui = &UI::UiCtx::Create(_scene);
     Engine::SceneObject& display = *_scene.Get(_scene.Create("display_handler"));
     _display = &display.AddComponent<KestroUiKit::Display::DisplayHandler>();
-    // The screens' canvas takes over once the screens are in the scene; until then the splash's
-    // canvas measures the same screen.
-    _display->Setup(_platform.Display.get(), _loadingSplash->Handle());
+    _display->Setup(_platform.Display.get(), _ui->Handle());
     _world = std::make_unique<World::WorldCtx>(_scene);
+    const StringTables* strings = &_data.Strings;
+    _localization = std::make_unique<Engine::Localization>(
+        [strings](std::string_view locale, std::string_view table, std::string_view key) {
+            return strings->Find(locale, table, key);
+        },
+        strings->Locales(), std::string(LangSetup::FALLBACK_LANG));
+    _localizationHook = _app.AddHook(Engine::EFramePhase::Tasks, [this] { _localization->Pump(); });
 }
 
 void GameStartup::Step(std::string_view name) {
@@ -86,9 +96,104 @@ void GameStartup::Progress(float p) {
     _progressSteps.push_back(p);
 }
 
+// One coroutine, so that cancelling it (the start-up object goes) leaves nothing of it running.
 Engine::Task<> GameStartup::Sequence() {
     try {
-        co_await Steps();
+        const StartupSettings& settings = _data.Settings;
+        Engine::Preferences& prefs = *_platform.Prefs;
+        const auto progress = [this](float p) { _loadingSplash->SetProgress(p); };
+
+        Step("loading_splash");
+        _loadingSplash->Show();
+        Progress(0);
+        Step("frame_rate");
+        _app.SetTargetFrameRate(60);
+        Step("error_panel");
+        _bugCatcher->Init([&app = _app] { return app.IsPlaying(); }, [this] { Stop(); });
+        Step("logger");
+        GameStartupLogger::Do(settings.Logger, settings.Modules, _platform.CrashReporter);
+        Progress(0.05f);
+
+        Step("display");
+        co_await _display->CrInit();
+        Progress(0.1f);
+        Step("privacy_frame");
+        co_await _tasks.Own(GameStartupGdpr::Do(0.1f, 0.15f, progress));
+        Progress(0.15f);
+        Step("culture");
+        std::shared_ptr<KestroModules::Cultures::CulturesManager> cultures =
+            co_await _tasks.Own(GameStartupCulture::Do(prefs, settings.Deploy.CountryBaseUrl,
+                                                       _platform.CaFile, 0.15f, 0.2f, progress));
+        Progress(0.2f);
+        Step("language");
+        LangSetup::Locales locales{_localization->Locales(), _localization->Locale()};
+        LangSetup().Setup(*cultures, locales);
+        _localization->SetLocale(locales.Selected);
+        Progress(0.25f);
+        Step("privacy_splash");
+        co_await _privacySplash->Show();
+        Progress(0.25f);
+        Step("tester");
+        _deviceUtils =
+            std::make_unique<KestroModules::Common::Utils::DeviceUtils>(prefs, *_platform.DeviceBridge);
+        const bool isTester = co_await GameStartupTester::Do(settings.Modules.ForceTester, prefs,
+                                                             *_deviceUtils, settings.Deploy.TesterBaseUrl,
+                                                             _platform.CaFile, 0.25f, 0.3f, progress);
+        Progress(0.3f);
+        Progress(0.35f);
+
+        Step("saves");
+        std::shared_ptr<Quib::QuibSaver> saver =
+            SavesSetup::BuildSaver(Quib::QuibSavesHelper::GetPath(), prefs);
+        bool isNewGame = false;
+        bool isSavesLost = false;
+        Quib::ELoadResult loadResult{};
+        std::string prevGameVer;
+        EBalanceVer prevBalanceVer = EBalanceVer::Unknown;
+        std::unique_ptr<ModelsCtx> models = SavesSetup::LoadOrCreateModel(
+            settings.Game.IsSavesOn, *saver, isNewGame, isSavesLost, loadResult, prevGameVer, prevBalanceVer);
+        Progress(0.35f);
+
+        Step("analytics");
+        std::shared_ptr<Globals::Analytics::AnalyticsManager> analytics = GameStartupAnalytics::Do(
+            settings.Modules, settings.Deploy.DtdAppKey, isTester, isNewGame, isSavesLost,
+            Quib::EnumName(loadResult), prevGameVer, models->GameVer, prevBalanceVer, models->BalanceVer);
+        for (const float p : {0.4f, 0.45f, 0.5f, 0.55f, 0.6f})
+            Progress(p);
+        Step("crash_keys");
+        _tasks.Own(GameStartupCrashlytics::Do(*_platform.CrashReporter, cultures->Lang(),
+                                              [analytics] { return analytics->GetDtdUserId(); }));
+        Progress(0.65f);
+
+        Step("game_ctx");
+        _ctx = std::make_unique<GameCtx>();
+        _ctx->SetScene(_data.Configs.get(), _display, _ui, _world.get());
+        _ctx->SetLocalization(_localization.get());
+        _ctx->SetIsNewGame(isNewGame);
+        _ctx->SetCulturesManager(cultures);
+        _ctx->SetIsSkipTutorial(settings.Game.IsSkipTutorial);
+        _ctx->SetIsTester(isTester);
+        _ctx->SetAnalyticsManager(analytics);
+        _ctx->SetSaver(std::move(saver));
+        if (settings.Game.IsQA) {
+            Step("debug_console");
+            QaSetup::Setup(_scene);
+        }
+        Step("quib_ctx");
+        _ctx->SetQuib(std::make_unique<QuibCtx>());
+        _ctx->SetModels(std::move(models));
+        Step("screens");
+        // Screens take their signal writers from the ECS context, which exists from here.
+        _ui->Init(*_ctx);
+        Step("world");
+        _world->Init(_ctx.get());
+        Step("quib_init");
+        _ctx->Quib().Init(*_ctx, *_ctx);
+        // The systems initialise at the start of the first run, in run order.
+        _ctx->Quib().RequestFeaturesGroupSwitchOnNextRun(static_cast<int>(EFeaturesGroupId::Main));
+        Step("inited");
+        _isInited = true;
+        _loadingSplash->StartDelayedHide(0.1f);
     } catch (const Engine::TaskCancelled&) {
         throw;
     } catch (const std::exception& e) {
@@ -97,99 +202,9 @@ Engine::Task<> GameStartup::Sequence() {
     }
 }
 
-Engine::Task<> GameStartup::Steps() {
-    const StartupSettings& settings = _data.Settings;
-    Engine::Preferences& prefs = *_platform.Prefs;
-    const auto progress = [this](float p) { _loadingSplash->SetProgress(p); };
-
-    Step("loading_splash");
-    _loadingSplash->Show();
-    Progress(0);
-    Step("frame_rate");
-    _app.SetTargetFrameRate(60);
-    Step("error_panel");
-    _bugCatcher->Init([&app = _app] { return app.IsPlaying(); }, [this] { Stop(); });
-    Step("logger");
-    GameStartupLogger::Do(settings.Logger, settings.Modules, _platform.CrashReporter.get());
-    Progress(0.05f);
-
-    Step("display");
-    co_await _display->CrInit();
-    Progress(0.1f);
-    Step("privacy_frame");
-    co_await GameStartupGdpr::Do(0.1f, 0.15f, progress);
-    Progress(0.15f);
-    Step("culture");
-    std::shared_ptr<KestroModules::Cultures::CulturesManager> cultures = co_await GameStartupCulture::Do(
-        prefs, settings.Deploy.CountryBaseUrl, _platform.CaFile, 0.15f, 0.2f, progress);
-    Progress(0.2f);
-    Step("language");
-    LangSetup::Locales locales{_data.Strings.Locales(), std::string(LangSetup::FALLBACK_LANG)};
-    LangSetup().Setup(*cultures, locales);
-    Progress(0.25f);
-    Step("privacy_splash");
-    co_await _privacySplash->Show();
-    Progress(0.25f);
-    Step("tester");
-    _deviceUtils =
-        std::make_unique<KestroModules::Common::Utils::DeviceUtils>(prefs, *_platform.DeviceBridge);
-    const bool isTester = co_await GameStartupTester::Do(settings.Modules.ForceTester, prefs, *_deviceUtils,
-                                                         settings.Deploy.TesterBaseUrl, _platform.CaFile,
-                                                         0.25f, 0.3f, progress);
-    Progress(0.3f);
-    Progress(0.35f);
-
-    Step("saves");
-    std::shared_ptr<Quib::QuibSaver> saver = SavesSetup::BuildSaver();
-    bool isNewGame = false;
-    bool isSavesLost = false;
-    Quib::ELoadResult loadResult{};
-    std::string prevGameVer;
-    EBalanceVer prevBalanceVer = EBalanceVer::Unknown;
-    std::unique_ptr<ModelsCtx> models = SavesSetup::LoadOrCreateModel(
-        settings.Game.IsSavesOn, *saver, isNewGame, isSavesLost, loadResult, prevGameVer, prevBalanceVer);
-    Progress(0.35f);
-
-    // The analytics manager and its launch events come with the analytics module.
-    Step("analytics");
-    for (const float p : {0.4f, 0.45f, 0.5f, 0.55f, 0.6f})
-        Progress(p);
-    Step("crash_keys");
-    _tasks.Own(GameStartupCrashlytics::Do(*_platform.CrashReporter, cultures->Lang(), {}));
-    Progress(0.65f);
-
-    Step("game_ctx");
-    _ctx = std::make_unique<GameCtx>();
-    // The screens' UI context comes with the screens.
-    _ctx->SetScene(_data.Configs.get(), _display, nullptr, _world.get());
-    _ctx->SetIsNewGame(isNewGame);
-    _ctx->SetCulturesManager(cultures);
-    _ctx->SetIsSkipTutorial(settings.Game.IsSkipTutorial);
-    _ctx->SetIsTester(isTester);
-    _ctx->SetSaver(std::move(saver));
-    if (settings.Game.IsQA) {
-        Step("debug_console");
-        QaSetup::Setup(_scene);
-    }
-    Step("quib_ctx");
-    _ctx->SetQuib(std::make_unique<QuibCtx>());
-    _ctx->SetModels(std::move(models));
-    Step("world");
-    _world->Init(_ctx.get());
-    Step("quib_init");
-    _ctx->Quib().Init(*_ctx, *_ctx);
-    // The systems initialise at the start of the first run, in run order.
-    _ctx->Quib().RequestFeaturesGroupSwitchOnNextRun(static_cast<int>(EFeaturesGroupId::Main));
-    _screens = std::make_unique<ScreensStandIn>(_ctx->Quib());
-    Step("inited");
-    _isInited = true;
-    _loadingSplash->StartDelayedHide(0.1f);
-}
-
 void GameStartup::Update() {
     if (!_isInited || _isStopped) return;
     _ctx->Quib().Run();
-    _screens->AfterRun();
 }
 
 void GameStartup::OnPause(bool paused) {
@@ -198,6 +213,9 @@ void GameStartup::OnPause(bool paused) {
     if (!_isInited || _isStopped) return;
     // The only place the progress is written. With saves off it is made anew at every start, so
     // nothing is written either. The logger writes its pending lines: the process may end now.
+    using EGameAction = Globals::Analytics::AnalyticsManager::EGameAction;
+    if (auto* analytics = _ctx->AnalyticsManager())
+        analytics->LogGameAction(paused ? EGameAction::Pause : EGameAction::Resume);
     if (paused && _data.Settings.Game.IsSavesOn) _ctx->Saver()->SaveMain(_ctx->Models());
     Quib::QuibLogger::OnApplicationPause(paused);
 }

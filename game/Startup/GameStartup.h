@@ -13,6 +13,7 @@
 
 namespace Engine {
 class App;
+class Localization;
 class Scene;
 } // namespace Engine
 namespace KestroUiKit::Display {
@@ -26,7 +27,9 @@ namespace Game {
 
 class BugCatcher;
 class GameCtx;
-class ScreensStandIn;
+namespace UI {
+class UiCtx;
+}
 namespace World {
 class WorldCtx;
 }
@@ -70,7 +73,6 @@ public:
 private:
     void BuildScene();
     Engine::Task<> Sequence();
-    Engine::Task<> Steps();
     void Step(std::string_view name);
     void Progress(float p);
 
@@ -79,15 +81,17 @@ private:
     StartupPlatform _platform;
     GameData _data;
     std::unique_ptr<KestroModules::Common::Utils::DeviceUtils> _deviceUtils;
+    std::unique_ptr<Engine::Localization> _localization;
+    int _localizationHook = 0;
     // Scene objects; they live as long as the scene.
     UI::Splashes::UiLoadingSplash* _loadingSplash = nullptr;
     UI::Splashes::UiPrivacyPolicySplash* _privacySplash = nullptr;
     BugCatcher* _bugCatcher = nullptr;
     KestroUiKit::Display::DisplayHandler* _display = nullptr;
+    UI::UiCtx* _ui = nullptr;
     // Declared before the context: systems keep pointers into the world.
     std::unique_ptr<World::WorldCtx> _world;
     std::unique_ptr<GameCtx> _ctx;
-    std::unique_ptr<ScreensStandIn> _screens;
     std::vector<float> _progressSteps;
     bool _isInited = false;
     bool _isStopped = false;

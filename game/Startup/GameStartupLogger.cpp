@@ -14,7 +14,7 @@ using KestroModules::Common::Logs::ELogTag;
 using KestroModules::Common::Logs::ModulesLogger;
 
 void GameStartupLogger::Do(const LoggerSettings& loggerSettings, const ModulesSettings& modulesSettings,
-                           Engine::ICrashReporter* crashReporter) {
+                           std::shared_ptr<Engine::ICrashReporter> crashReporter) {
     Quib::QuibLoggerConfig config;
     config.MinimalLogType = static_cast<Quib::ELogType>(std::clamp(loggerSettings.MinimalLogType,
                                                                    static_cast<int>(Quib::ELogType::Verbose),
@@ -25,6 +25,7 @@ void GameStartupLogger::Do(const LoggerSettings& loggerSettings, const ModulesSe
     // There is no editor, so the engine console keeps its own levels.
     config.UseEngineConsoleLevels = false;
     Quib::QuibLogger::Init(config);
+    // The listener shares the reporter: it outlives whoever made it, until the next Init.
     Quib::QuibLogger::SetCustomListener(0, [crashReporter](const Quib::LogItem& item) {
         if (!crashReporter) return;
         if (item.Type == Quib::ELogType::Error)

@@ -2,6 +2,8 @@
 
 #include "game/Configs/StartupSettings.h"
 
+#include <memory>
+
 namespace Engine {
 class ICrashReporter;
 }
@@ -14,7 +16,7 @@ namespace Game {
 class GameStartupLogger {
 public:
     static void Do(const LoggerSettings& loggerSettings, const ModulesSettings& modulesSettings,
-                   Engine::ICrashReporter* crashReporter = nullptr);
+                   std::shared_ptr<Engine::ICrashReporter> crashReporter = nullptr);
 };
 
 } // namespace Game

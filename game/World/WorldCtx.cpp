@@ -68,14 +68,19 @@ void AddCollider(Engine::Scene& scene, Engine::ObjectHandle obj, const ColliderD
     }
 }
 
+// The collider stays on the unscaled object, in world units; only the art below it takes the scale,
+// so what blocks a path is what the layout says, whatever the sprite is stretched to.
 Engine::ObjectHandle MakeObstacle(Engine::Scene& scene, Engine::ObjectHandle parent,
                                   const LayoutObstacle& desc, const char* name) {
     const Engine::ObjectHandle h = scene.Create(name, parent);
     Engine::SceneObject* o = scene.Get(h);
     o->SetLocalPosition({WorldArt::ToVec(desc.Position), 0.f});
-    o->SetLocalScale({desc.Scale.X, desc.Scale.Y, 1.f});
     o->SetLayer(WorldLayers::Obstacles);
-    if (desc.Sprite) o->AddComponent<Engine::SpriteRenderer>().SetSprite(WorldArt::ToSprite(*desc.Sprite));
+    if (desc.Sprite) {
+        Engine::SceneObject* art = scene.Get(scene.Create("Art", h));
+        art->SetLocalScale({desc.Scale.X, desc.Scale.Y, 1.f});
+        art->AddComponent<Engine::SpriteRenderer>().SetSprite(WorldArt::ToSprite(*desc.Sprite));
+    }
     AddCollider(scene, h, desc.Collider);
     return h;
 }

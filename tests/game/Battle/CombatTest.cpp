@@ -322,5 +322,43 @@ TEST(CombatCapture, CaptureEmptiesTheCache) {
     EXPECT_TRUE(f.FabOf(2).UnitsCache.empty());
 }
 
+// The first draw is A's, the second B's, the third is only logged; the next draw after a duel is the
+// fourth. Each case's third draw would change the outcome were it used in place of one of the first two.
+struct DrawOrderCase {
+    const char* Name;
+    std::vector<bool> Below; // r1, r2, r3: below the chance of 0.5
+    bool PlayerLives;
+    bool EnemyLives;
+};
+
+class CombatDrawOrder : public testing::TestWithParam<DrawOrderCase> {};
+
+TEST_P(CombatDrawOrder, TheFirstDrawIsAsTheSecondBsAndAThirdIsTaken) {
+    const auto& c = GetParam();
+    Fight f;
+    f.EvenEasy();
+    auto [player, enemy] = f.Heads(EUnitType::Easy, EUnitType::Easy);
+    std::vector<Draw> draws;
+    for (bool below : c.Below)
+        draws.push_back(below ? Below(0.5f) : Above(0.5f));
+    const std::uint32_t seed = SeedForDraws(draws);
+    Engine::Random::Seed(seed);
+    f.Frame();
+    EXPECT_EQ(f.Alive(player), c.PlayerLives);
+    EXPECT_EQ(f.Alive(enemy), c.EnemyLives);
+    Engine::RandomStream expected(seed);
+    for (int i = 0; i < 3; ++i)
+        expected.Value();
+    EXPECT_FLOAT_EQ(Engine::Random::Value(), expected.Value()) << "a duel takes exactly three draws";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, CombatDrawOrder,
+    testing::Values(DrawOrderCase{"AWins", {true, false, false}, true, false},
+                    DrawOrderCase{"BWins", {false, true, true}, false, true},
+                    DrawOrderCase{"AWinsThirdWouldKillBoth", {true, false, true}, true, false},
+                    DrawOrderCase{"BWinsThirdWouldSaveA", {false, true, false}, false, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Game::Testing

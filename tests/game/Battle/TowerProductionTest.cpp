@@ -173,5 +173,200 @@ TEST(TowerProduction, AreaBonusIsReadWhenNeeded) {
     EXPECT_FLOAT_EQ(f.PathOf(f.LivePath(1, 2)).NextSpawnTimeFromA, Engine::Time::Now() + interval);
 }
 
+// Bonuses that show: the shipped ones are 0 at the first levels. Each sum of them differs, so a rule
+// that takes the wrong one, or leaves one out, gives another interval.
+constexpr float HumanBonus = 0.75f;
+constexpr float EnemyBonus = 1.25f;
+constexpr float AreaBonusValue = 0.5f;
+
+BattleFixture::Options WithBonuses(BattleFixture::Options o) {
+    o.Tune = [](ConfigsCtx& c, ConfigLoc& loc) {
+        ConfigArea& area = c.Areas.All.at(0);
+        area.AreaBonusSpawnSpeed = AreaBonusValue;
+        area.UpgradeSpawnTimeLvls.at(0).Time = HumanBonus; // the saved level is 0
+        loc.EnemySpawnIntervalBonus = EnemyBonus;
+    };
+    return o;
+}
+
+// Player tower 1 and enemy tower 2 far apart, each with a neutral tower of its own to aim at.
+BattleFixture::Options TwoOwners() {
+    BattleFixture::Options o;
+    o.Towers = {{1, 0.f, -40.f, 1, 5}, {2, 0.f, 40.f, 2, 5}, {3, 40.f, -40.f, 0, 5}, {4, 40.f, 40.f, 0, 5}};
+    return WithBonuses(o);
+}
+
+float OwnBonus(int owner) {
+    return owner == 1 ? HumanBonus : EnemyBonus;
+}
+
+struct BonusCase {
+    const char* Name;
+    int TowerId;
+    int Owner;
+};
+
+class SpawnBonus : public testing::TestWithParam<BonusCase> {};
+
+// A pathless tower's next growth: the table's interval less its owner's bonus and the area's.
+TEST_P(SpawnBonus, GrowthUsesTheOwnersBonusAndTheAreas) {
+    const auto c = GetParam();
+    BattleFixture f(TwoOwners());
+    f.StartBattle();
+    f.Frame();
+    f.FabOf(c.TowerId).NextSpawnTime[std::size_t(c.Owner)] = 0.f;
+    f.Frame();
+    const float base = *f.Configs().Path.FindInterval(f.TowerOf(c.TowerId).Level, 0);
+    EXPECT_FLOAT_EQ(f.FabOf(c.TowerId).NextSpawnTime[std::size_t(c.Owner)],
+                    Engine::Time::Now() + (base - OwnBonus(c.Owner) - AreaBonusValue));
+}
+
+// A path end's next unit: the same rule as growth, with the path counted.
+TEST_P(SpawnBonus, PathProductionUsesTheOwnersBonusAndTheAreas) {
+    const auto c = GetParam();
+    BattleFixture f(TwoOwners());
+    f.StartBattle();
+    f.Frame();
+    f.RequestPath(c.TowerId, c.TowerId + 2);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(c.TowerId, c.TowerId + 2);
+    ASSERT_NE(path, Quib::QuibEnt{});
+    f.PathOf(path).NextSpawnTimeFromA = 0.f;
+    f.Frame();
+    ASSERT_EQ(f.PathOf(path).UnitsAtoB->size(), 1u);
+    const float base = *f.Configs().Path.FindInterval(f.TowerOf(c.TowerId).Level, 1);
+    EXPECT_FLOAT_EQ(f.PathOf(path).NextSpawnTimeFromA,
+                    Engine::Time::Now() + (base - OwnBonus(c.Owner) - AreaBonusValue));
+}
+
+// A new path's first unit: the human's bonus whoever draws the path, and the area's.
+TEST_P(SpawnBonus, ANewPathsFirstUnitUsesTheHumansBonusAndTheAreas) {
+    const auto c = GetParam();
+    BattleFixture f(TwoOwners());
+    f.StartBattle();
+    f.Frame();
+    f.RequestPath(c.TowerId, c.TowerId + 2);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(c.TowerId, c.TowerId + 2);
+    ASSERT_NE(path, Quib::QuibEnt{});
+    const float base = *f.Configs().Path.FindInterval(f.TowerOf(c.TowerId).Level, 1);
+    EXPECT_FLOAT_EQ(f.PathOf(path).NextSpawnTimeFromA,
+                    Engine::Time::Now() + (base - HumanBonus - AreaBonusValue));
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, SpawnBonus,
+                         testing::Values(BonusCase{"Player", 1, 1}, BonusCase{"Enemy", 2, 2}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// With no row for the tower's level and paths, the tower's own interval stands in, less the same bonuses.
+TEST(SpawnBonus, WithoutATableRowTheTowersOwnIntervalIsUsed) {
+    auto o = TwoOwners();
+    auto tune = o.Tune;
+    o.Tune = [tune](ConfigsCtx& c, ConfigLoc& loc) {
+        tune(c, loc);
+        c.Path.SpawnIntervalDesc.clear();
+    };
+    BattleFixture f(o);
+    f.StartBattle();
+    f.Frame();
+    f.RequestPath(2, 4);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(2, 4);
+    ASSERT_NE(path, Quib::QuibEnt{});
+    const float own = f.FabOf(2).SpawnInterval;
+    EXPECT_FLOAT_EQ(f.PathOf(path).NextSpawnTimeFromA,
+                    Engine::Time::Now() + (own - HumanBonus - AreaBonusValue));
+    f.PathOf(path).NextSpawnTimeFromA = 0.f;
+    f.Frame();
+    EXPECT_FLOAT_EQ(f.PathOf(path).NextSpawnTimeFromA,
+                    Engine::Time::Now() + (own - EnemyBonus - AreaBonusValue));
+}
+
+// A path end due long ago sends one unit, and the next a full interval after that: no catching up.
+TEST(TowerProduction, AnEndLongPastDueSendsOneUnitAndCountsTheNextFromNow) {
+    BattleFixture f(TwoOwners());
+    f.StartBattle();
+    f.Frame();
+    f.RequestPath(1, 3);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(1, 3);
+    ASSERT_NE(path, Quib::QuibEnt{});
+    const float interval =
+        *f.Configs().Path.FindInterval(f.TowerOf(1).Level, 1) - HumanBonus - AreaBonusValue;
+    f.Frames(int(interval * 10.f / BattleFixture::Dt)); // ten intervals go by outside play mode
+    f.Write<Features::Battle::Commands::BattleEndCmd>();
+    f.Frame();
+    const std::size_t walking = f.PathOf(path).UnitsAtoB->size();
+    f.PathOf(path).NextSpawnTimeFromA = Engine::Time::Now() - 10.f * interval;
+    f.StartBattle();
+    f.Frame();
+    EXPECT_EQ(f.PathOf(path).UnitsAtoB->size(), walking + 1);
+    EXPECT_FLOAT_EQ(f.PathOf(path).NextSpawnTimeFromA, Engine::Time::Now() + interval);
+    f.Frames(int(interval / BattleFixture::Dt) - 2);
+    EXPECT_EQ(f.PathOf(path).UnitsAtoB->size(), walking + 1);
+}
+
+// The cache's full threshold is the third garrison threshold, for arrivals and for sending on.
+BattleFixture::Options Thresholds(BattleFixture::Options o) {
+    o.Tune = [](ConfigsCtx& c, ConfigLoc&) { c.Battle.TowerLvlToMaxUnitsCount = {5, 10, 20, 40}; };
+    return o;
+}
+
+struct FullCase {
+    int Garrison;
+    bool IsFull;
+};
+
+class CacheThreshold : public testing::TestWithParam<FullCase> {};
+
+TEST_P(CacheThreshold, AnArrivalWaitsInTheCacheFromTheThirdThresholdOn) {
+    const auto c = GetParam();
+    BattleFixture::Options o;
+    o.Towers = {{1, 0.f, 0.f, 1, c.Garrison}, {2, 0.f, 4.f, 0, 5}};
+    BattleFixture f(Thresholds(o));
+    f.StartBattle();
+    f.Frame();
+    f.RequestPath(1, 2);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(1, 2);
+    ASSERT_NE(path, Quib::QuibEnt{});
+    f.PathOf(path).NextSpawnTimeFromA = 1e9f; // no production in the way
+    const std::size_t before = f.PathOf(path).UnitsAtoB->size();
+    // A unit of the player's walking home from tower 2; a full tower sends it on at once, kills and all.
+    const Quib::QuibEnt u = f.AddUnit(path, false, 1, EUnitType::Easy, 4);
+    ASSERT_TRUE(f.RunUntil([&] { return !f.Quib().Ecs().IsEntAlive(u); }, 600));
+    EXPECT_EQ(f.TowerOf(1).UnitsCount, c.IsFull ? c.Garrison : c.Garrison + 1);
+    ASSERT_EQ(f.PathOf(path).UnitsAtoB->size(), before + (c.IsFull ? 1u : 0u));
+    if (c.IsFull) {
+        EXPECT_EQ(f.UnitOf(f.PathOf(path).UnitsAtoB->back()).Kills, 4);
+    }
+}
+
+TEST_P(CacheThreshold, AFullTowerSendsItsCacheOn) {
+    const auto c = GetParam();
+    BattleFixture::Options o;
+    o.Towers = {{1, 0.f, -40.f, 1, c.Garrison}, {2, 0.f, 40.f, 0, 5}};
+    BattleFixture f(Thresholds(o));
+    f.StartBattle();
+    f.Frame();
+    f.RequestPath(1, 2);
+    f.Frame();
+    const Quib::QuibEnt path = f.LivePath(1, 2);
+    ASSERT_NE(path, Quib::QuibEnt{});
+    f.PathOf(path).NextSpawnTimeFromA = 1e9f; // no production in the way
+    Features::Units::Components::UnitComp waiting;
+    waiting.PlayerId = 1;
+    waiting.Kills = 4;
+    f.FabOf(1).UnitsCache.push_back(waiting);
+    const std::size_t before = f.PathOf(path).UnitsAtoB->size();
+    f.Frame();
+    EXPECT_EQ(f.PathOf(path).UnitsAtoB->size(), before + (c.IsFull ? 1u : 0u));
+    EXPECT_EQ(f.FabOf(1).UnitsCache.size(), c.IsFull ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Garrisons, CacheThreshold,
+                         testing::Values(FullCase{19, false}, FullCase{20, true}, FullCase{39, true}),
+                         [](const auto& info) { return "Garrison" + std::to_string(info.param.Garrison); });
+
 } // namespace
 } // namespace Game::Testing

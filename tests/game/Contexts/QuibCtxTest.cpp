@@ -9,6 +9,7 @@
 #include "game/Contexts/EFeaturesGroupId.h"
 #include "game/Contexts/GameCtx.h"
 #include "game/Models/ModelsCtx.h"
+#include "game/UI/UiCtx.h"
 #include "game/World/WorldCtx.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,7 @@ TEST(QuibCtx, DeclaredFieldsGiveTheGameRunOrder) {
 class GameCtxFixture : public testing::Test {
 protected:
     GameCtxFixture() : _data(DataLoader(DataLoader::DefaultRoot()).Load()) {
-        _ctx.SetScene(_data.Configs.get(), nullptr, nullptr, &_world);
+        _ctx.SetScene(_data.Configs.get(), nullptr, &_ui, &_world);
         auto models = std::make_unique<ModelsCtx>();
         models->FixNulls();
         _ctx.SetModels(std::move(models));
@@ -143,6 +144,7 @@ protected:
     // The location system spawns into the world at the first run.
     Engine::Scene _scene;
     World::WorldCtx _world{_scene};
+    UI::UiCtx& _ui = UI::UiCtx::Create(_scene);
     GameCtx _ctx;
 };
 
@@ -161,6 +163,7 @@ TEST_F(GameCtxFixture, PoolsAreThoseOfTheEcsContextAndNotThereBefore) {
 TEST_F(GameCtxFixture, InitInjectsEverySystemAndRuns) {
     _ctx.SetQuib(std::make_unique<QuibCtx>());
     auto& quib = _ctx.Quib();
+    _ui.Init(_ctx);
     quib.Init(_ctx, _ctx);
     quib.RequestFeaturesGroupSwitchOnNextRun(static_cast<int>(EFeaturesGroupId::Main));
     quib.Run();

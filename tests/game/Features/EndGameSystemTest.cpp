@@ -1,5 +1,6 @@
 #include "game/Features/EndGameScreen/Systems/EndGameSystem.h"
 
+#include "engine/Scene/Scene.h"
 #include "framework/Context/QuibContextBase.h"
 #include "framework/Injection/FieldVisitor.h"
 #include "framework/Pools/IQuibSignalRead.h"
@@ -10,7 +11,9 @@
 #include "game/Features/GameStats/Services/GameStatsService.h"
 #include "game/Models/ModelArea.h"
 #include "game/Models/ModelGame.h"
+#include "game/UI/UiCtx.h"
 #include "tests/game/Services/ServiceFixture.h"
+#include "tests/game/UI/UiTestCtx.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -89,13 +92,17 @@ TEST_P(EndGameSystemTest, MovesTheProgressOnAndPaysTheReward) {
     const Row& row = GetParam();
     Testing::ServiceFixture fixture;
     GameCtx ctx;
-    ctx.SetScene(&fixture.Configs(), nullptr, nullptr, nullptr);
+    Engine::Scene scene;
+    UI::UiCtx& ui = UI::UiCtx::Create(scene);
+    ctx.SetScene(&fixture.Configs(), nullptr, &ui, nullptr);
     auto models = std::make_unique<ModelsCtx>();
     models->FixNulls();
     models->Game->Area->CurrentArea = row.Area;
     models->Game->Area->CurrentLoc = row.Loc;
     ctx.SetModels(std::move(models));
     RigCtx quib;
+    Testing::UiTestCtx uiCtx(fixture.Configs(), quib.Pools(), nullptr);
+    ui.Init(uiCtx);
     quib.Init(ctx, ctx);
     quib.RequestFeaturesGroupSwitchOnNextRun(0);
     quib.Run();

@@ -3,10 +3,13 @@
 #include "engine/App/App.h"
 #include "engine/App/HeadlessBackend.h"
 #include "engine/LogStream.h"
+#include "engine/Paths.h"
+#include "engine/Preferences.h"
 #include "engine/Render/SoftwareCanvas.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneLoop.h"
 #include "engine/Time.h"
+#include "engine/Ui/RectTransform.h"
 #include "engine/Ui/UiRenderer.h"
 #include "framework/Ecs/QuibFilter.h"
 #include "game/Configs/Loading/DataError.h"
@@ -22,11 +25,16 @@
 #include "game/Models/ModelGame.h"
 #include "game/Models/ModelsCtx.h"
 #include "game/Models/SavesSetup.h"
-#include "game/Startup/ScreensStandIn.h"
+#include "game/UI/EndGame/UiEndGameScreen.h"
+#include "game/UI/Main/UiFightScreen.h"
+#include "game/UI/UiCtx.h"
 #include "game/World/WorldCtx.h"
 #include "game/World/WorldLoc.h"
 #include "game/World/WorldTower.h"
 #include "saves/QuibSaver.h"
+#include "saves/QuibSavesHelper.h"
+#include "tests/game/Startup/RunningGame.h"
+#include "uikit/Buttons/UiButton.h"
 
 #include <SDL_image.h>
 #include <cstdlib>
@@ -42,52 +50,9 @@ using namespace Game;
 using Features::Path::Components::PathComp;
 using Features::Towers::Components::TowerComp;
 
+using Testing::RunningGame;
+
 namespace {
-
-constexpr double Dt = 1.0 / 60.0;
-
-// The game as main builds it, on a headless app of at most `frames` frames.
-struct RunningGame {
-    explicit RunningGame(std::uint64_t frames, Engine::InputScript script = {})
-        : App(std::make_unique<Engine::App>(
-              std::make_unique<Engine::HeadlessBackend>(Engine::HeadlessOptions{frames}, std::move(script)))),
-          Loop(*App, Scene), Startup(*App, Scene) {}
-
-    void Start() {
-        Startup.Start();
-        App->SetGame(&Startup);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            App->Frame(Dt);
-    }
-    QuibCtx& Quib() { return Startup.Ctx().Quib(); }
-    ModelArea& Area() { return *Startup.Ctx().Models().Game->Area; }
-    bool IsPlayMode() { return Quib().Services().Get<BattleService>().IsPlayMode(); }
-    int TowersCount() { return Quib().Ecs().GetFilter<Quib::QuibFilter<TowerComp>>().Count(); }
-    Engine::InputScript& Script() { return dynamic_cast<Engine::HeadlessBackend&>(App->Backend()).Script(); }
-    Engine::Vec2 ScreenOf(Quib::QuibEnt tower) {
-        const auto* view = Quib().Ecs().GetCompFull<TowerComp>().Get(tower).View.Get(Scene);
-        return Scene.MainCamera().WorldToScreen({view->Position(), 0.f}).XY();
-    }
-    // A pointer gesture from a to b over `steps` frames, starting next frame.
-    void Gesture(Engine::Vec2 a, Engine::Vec2 b, int steps) {
-        const std::uint64_t f = Engine::Time::FrameCount() + 1;
-        Script().PointerMove(f, a.x, a.y).PointerDown(f + 1, a.x, a.y);
-        for (int i = 1; i <= steps; ++i) {
-            const Engine::Vec2 p =
-                Engine::Vec2::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps));
-            Script().PointerMove(f + 1 + static_cast<std::uint64_t>(i), p.x, p.y);
-        }
-        Script().PointerUp(f + 2 + static_cast<std::uint64_t>(steps), b.x, b.y);
-        Frames(steps + 6);
-    }
-
-    std::unique_ptr<Engine::App> App;
-    Engine::Scene Scene;
-    Engine::SceneLoop Loop;
-    GameStartup Startup;
-};
 
 // A fresh home for saves, preferences and the log; the shipped data.
 class GameStartupTest : public ::testing::Test {
@@ -109,7 +74,8 @@ protected:
     }
 
     static bool IsNewGameOnDisk() {
-        auto saver = SavesSetup::BuildSaver();
+        Engine::Preferences prefs(Engine::Paths::PersistentData() / "prefs.json");
+        auto saver = SavesSetup::BuildSaver(Quib::QuibSavesHelper::GetPath(), prefs);
         bool isNewGame = false, isSavesLost = false;
         Quib::ELoadResult result{};
         std::string prevVer;
@@ -128,6 +94,9 @@ TEST_F(GameStartupTest, RunsTheShippedGameWithALocationAndABattle) {
     game.Start();
     ASSERT_TRUE(game.Startup.IsInited());
     EXPECT_EQ(game.App->TargetFrameRate(), 60);
+    game.Frames(5);
+    EXPECT_FALSE(game.IsPlayMode()) << "a battle starts from the fight screen";
+    game.PressPlay();
 
     EXPECT_EQ(game.App->Run(), 0);
 
@@ -137,19 +106,8 @@ TEST_F(GameStartupTest, RunsTheShippedGameWithALocationAndABattle) {
     EXPECT_FALSE(IsNewGameOnDisk());
 
     const auto file = _home / "running-game.png";
-    Engine::UiRenderer ui;
-    ASSERT_TRUE(Engine::SoftwareCanvas::RenderToPng(
-        game.Scene, 540, 960, file, [&](Engine::SceneRenderer& r) { ui.Render(game.Scene, r); }));
-    SDL_Surface* img = IMG_Load(file.c_str());
-    ASSERT_NE(img, nullptr);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
-    std::set<std::uint32_t> colours;
-    for (int y = 0; y < rgba->h; y += 4)
-        for (int x = 0; x < rgba->w; x += 4)
-            colours.insert(static_cast<const std::uint32_t*>(rgba->pixels)[y * rgba->pitch / 4 + x]);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(img);
-    EXPECT_GT(colours.size(), 8u) << "the running game draws next to nothing";
+    const int colours = Testing::RenderPng(game.Scene, 540, 960, file);
+    EXPECT_GT(colours, 8) << "the running game draws next to nothing";
 }
 
 // The mouse through the real loop: a drag from an own producing tower to the nearest other tower lays
@@ -158,6 +116,7 @@ TEST_F(GameStartupTest, AMouseDragLaysAPathAndASwipeCutsIt) {
     RunningGame game(1000);
     game.Start();
     game.Frames(5);
+    game.PressPlay();
     ASSERT_TRUE(game.IsPlayMode());
 
     QuibCtx& quib = game.Quib();
@@ -197,11 +156,13 @@ TEST_F(GameStartupTest, AMouseDragLaysAPathAndASwipeCutsIt) {
     EXPECT_FALSE(livePath());
 }
 
-// A decided battle leads on: a moment later the next location stands and its battle runs.
+// A decided battle leads on: the end screen's button brings the next location, whose battle starts
+// from the fight screen.
 TEST_F(GameStartupTest, AWonBattleLeadsToTheNextLocation) {
     RunningGame game(10000);
     game.Start();
     game.Frames(5);
+    game.PressPlay();
     ASSERT_TRUE(game.IsPlayMode());
     const int area = game.Area().CurrentArea, loc = game.Area().CurrentLoc;
     const auto& locs = game.Startup.Data().Configs->Areas.All.at(static_cast<std::size_t>(area)).Locs;
@@ -220,31 +181,40 @@ TEST_F(GameStartupTest, AWonBattleLeadsToTheNextLocation) {
     EXPECT_EQ(game.Area().CurrentLoc, loc + 1);
     EXPECT_EQ(currentLoc(), before) << "the end screen shows first";
 
-    game.Frames(static_cast<int>(ScreensStandIn::EndScreenSeconds * 60.f) + 5);
+    auto& end = game.Ui().Get<UI::EndGame::UiEndGameScreen>();
+    EXPECT_TRUE(end.IsShown());
+    game.Tap(*end.NextButton(0));
     EXPECT_NE(currentLoc(), before);
     EXPECT_NE(currentLoc(), Engine::ObjectHandle{});
     EXPECT_EQ(game.TowersCount(), static_cast<int>(locs[static_cast<std::size_t>(loc + 1)].Towers.size()));
+    EXPECT_FALSE(end.IsShown());
+    EXPECT_FALSE(game.IsPlayMode());
+    game.PressPlay();
     EXPECT_TRUE(game.IsPlayMode());
 }
 
 // Losing focus pauses: the progress is on disk while the game still runs.
 TEST_F(GameStartupTest, PauseSavesTheProgress) {
-    RunningGame game(30, Engine::InputScript().Focus(10, false).Focus(12, true));
+    RunningGame game(30);
     game.Start();
+    ASSERT_TRUE(game.Startup.IsInited());
+    const std::uint64_t f = Engine::Time::FrameCount();
+    game.Script().Focus(f + 10, false).Focus(f + 12, true);
     bool savedWhilePlaying = false;
     game.App->AddHook(Engine::EFramePhase::Render, [&] {
-        if (Engine::Time::FrameCount() == 20) savedWhilePlaying = !IsNewGameOnDisk();
+        if (Engine::Time::FrameCount() == f + 20) savedWhilePlaying = !IsNewGameOnDisk();
     });
     EXPECT_EQ(game.App->Run(), 0);
     EXPECT_TRUE(savedWhilePlaying);
 }
 
-// Before start-up has finished a pause writes nothing.
+// Before start-up has finished a pause writes nothing: here it waits for the privacy terms.
 TEST_F(GameStartupTest, PauseBeforeStartWritesNothing) {
-    RunningGame game(1);
+    RunningGame game(1, {}, false);
+    game.Start();
+    EXPECT_FALSE(game.Startup.IsInited());
     game.Startup.OnPause(true);
     game.Startup.OnPause(false);
-    EXPECT_FALSE(game.Startup.IsInited());
     EXPECT_TRUE(IsNewGameOnDisk());
 }
 
@@ -256,9 +226,11 @@ TEST_F(GameStartupTest, QuittingWithSavesOffWritesNothing) {
         std::ofstream game(data / "settings" / "game.json", std::ios::trunc);
         game << R"({"IsSavesOn": false, "IsSkipTutorial": true, "IsQA": false})";
     }
-    RunningGame game(30, Engine::InputScript().Focus(10, false).Focus(12, true));
-    game.Startup.Start(data);
-    game.App->SetGame(&game.Startup);
+    RunningGame game(30);
+    game.Start(data);
+    ASSERT_TRUE(game.Startup.IsInited());
+    const std::uint64_t f = Engine::Time::FrameCount();
+    game.Script().Focus(f + 10, false).Focus(f + 12, true);
     EXPECT_EQ(game.App->Run(), 0);
     const auto saves = _home / "files" / "saves";
     EXPECT_TRUE(!std::filesystem::exists(saves) || std::filesystem::is_empty(saves));

@@ -12,6 +12,10 @@
 #include "game/Features/Upgrades/Events/UpgradeSpawnTimeEv.h"
 #include "game/Features/Upgrades/Events/UpgradeUnitEv.h"
 
+namespace Game::Globals::Analytics {
+class AnalyticsManager;
+}
+
 namespace Game::Features::Analytics::Systems {
 
 // Reports milestones, battles and purchases to analytics.
@@ -23,8 +27,8 @@ public:
         f(_reportCurrentFirstStepCmd, _battleStartEv, _upgradeSpawnTimeEv, _upgradeUnitEv, _humanEndGameEv,
           _locService, _gameStatsService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalRead<Features::Analytics::Events::ReportCurrentFirstStepCmd> _reportCurrentFirstStepCmd;
@@ -34,6 +38,7 @@ private:
     Quib::IQuibNfSignalRead<Features::Human::Events::HumanEndGameEv> _humanEndGameEv;
     LocService* _locService = nullptr;
     GameStatsService* _gameStatsService = nullptr;
+    Globals::Analytics::AnalyticsManager* _analytics = nullptr; // none: nothing is reported
 };
 
 } // namespace Game::Features::Analytics::Systems

@@ -1,12 +1,18 @@
 #include "game/Features/Battle/Systems/BattleSystem.h"
 
+#include "game/UI/FooterPanel/UiFooterPanel.h"
+#include "game/UI/GamePlay/UiGameplayScreen.h"
+#include "game/UI/Main/UiFightScreen.h"
+
 namespace Game::Features::Battle::Systems {
 
 void BattleSystem::Init(Quib::IQuibSystemsInitData&) {}
 
-// Hide the footer and the fight screen, show the gameplay screen. The screens themselves are not in
-// the game yet; their commands go here once they are.
-void BattleSystem::WriteStartScreens() {}
+void BattleSystem::WriteStartScreens() {
+    _screenHideCmd.AddNf().Set<UI::FooterPanel::UiFooterPanel>();
+    _screenHideCmd.AddNf().Set<UI::Main::UiFightScreen>();
+    _screenShowCmd.AddNf().Set<UI::GamePlay::UiGameplayScreen>(false);
+}
 
 void BattleSystem::Run() {
     // A start while the battle already runs would announce it twice and reset the screens.

@@ -1,26 +1,36 @@
 #include "game/Features/EndGameScreen/Systems/EndGameSystem.h"
 
+#include "framework/Common/Error.h"
 #include "game/Configs/ConfigsCtx.h"
 #include "game/Contexts/ICtxForSystems.h"
 #include "game/Globals/ESource.h"
+#include "game/UI/EndGame/UiEndGameScreen.h"
+#include "game/UI/GamePlay/UiGameplayScreen.h"
+#include "game/UI/UiCtx.h"
 
 namespace Game::Features::EndGameScreen::Systems {
 
 void EndGameSystem::Init(Quib::IQuibSystemsInitData& initData) {
     auto& ctx = dynamic_cast<ICtxForSystems&>(initData);
     _configAreas = &ctx.Configs().Areas;
-    // The end screen is not in the game yet; it takes the result from here once it is.
+    if (!ctx.Ui()) throw Quib::Error("screen UiEndGameScreen does not exist");
+    _endGameScreen = &ctx.Ui()->Get<UI::EndGame::UiEndGameScreen>();
 }
 
 void EndGameSystem::Run() {
-    if (!_humanEndGameEv.IsEmpty()) NextRestartLoc();
+    // One decision per battle: units still walking may capture after the end, and that must neither pay
+    // nor move the progress again. The first handling switches play mode off.
+    if (!_humanEndGameEv.IsEmpty() && _battleService->IsPlayMode()) NextRestartLoc();
 }
 
 void EndGameSystem::NextRestartLoc() {
     const bool isWin = _humanEndGameEv.GetAny().IsPlayerWin;
     const int reward = _gameStatsService->CurrentLocReward();
     _battleService->SetPlayMode(false);
-    // Showing the end screen and hiding the gameplay screen go here with the screens.
+    _endGameScreen->SetEndGameStatus(isWin, reward);
+    // Over the gameplay screen, which goes in the same frame.
+    _screenShowCmd.AddNf().Set<UI::EndGame::UiEndGameScreen>(false);
+    _screenHideCmd.AddNf().Set<UI::GamePlay::UiGameplayScreen>();
 
     // Paid on a loss too.
     _currencyService->ChangeMs(static_cast<float>(reward), ESource::TowerRewards, _msChangedEv);

@@ -19,6 +19,9 @@
 namespace Game {
 struct ConfigAreas;
 }
+namespace Game::UI::EndGame {
+class UiEndGameScreen;
+}
 
 namespace Game::Features::EndGameScreen::Systems {
 
@@ -46,6 +49,7 @@ private:
     CurrencyService* _currencyService = nullptr;
     GameStatsService* _gameStatsService = nullptr;
     const ConfigAreas* _configAreas = nullptr;
+    UI::EndGame::UiEndGameScreen* _endGameScreen = nullptr;
 
     void NextRestartLoc();
 };

@@ -15,6 +15,9 @@
 #include "game/Features/Path/Events/PathCreateEv.h"
 #include "game/Features/Towers/Events/TowerOwnerChangedEv.h"
 #include "game/Features/Upgrades/Events/UpgradeUnitEv.h"
+#include "game/Globals/EAnalyticFirstSteps.h"
+
+#include <vector>
 
 namespace Game::Features::GameStats::Systems {
 
@@ -27,8 +30,8 @@ public:
         f(_locSpawnEv, _pathCreateEv, _towerOwnerChangedEv, _areaCompletedEv, _upgradeUnitEv,
           _reportCurrentFirstStepCmd, _humanEndGameEv, _paths, _gameStatsService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData&) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalRead<Features::Loc::Events::LocSpawnEv> _locSpawnEv;
@@ -40,6 +43,18 @@ private:
     Quib::IQuibNfSignalRead<Features::Human::Events::HumanEndGameEv> _humanEndGameEv;
     Quib::IQuibCompFull<Features::Path::Components::PathComp> _paths;
     GameStatsService* _gameStatsService = nullptr;
+
+    // The funnel in reporting order, each step with what reaches it in a frame.
+    using Predicate = bool (GameStatsFirstStepsSystem::*)() const;
+    std::vector<EAnalyticFirstSteps> _steps;
+    std::vector<Predicate> _predicates;
+
+    bool IsLocStarted() const;
+    bool IsPathCreated() const;
+    bool IsTowerCaptured() const;
+    bool IsLocComplete() const;
+    bool IsUnitUpgraded() const;
+    bool IsAreaComplete() const;
 };
 
 } // namespace Game::Features::GameStats::Systems

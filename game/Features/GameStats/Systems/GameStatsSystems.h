@@ -31,7 +31,7 @@ public:
           _locService, _gameStatsService);
     }
     void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Run() override;
 
 private:
     Quib::IQuibSignalRead<Features::Loc::Events::LocSpawnEv> _locSpawnEv;

@@ -14,7 +14,7 @@ class GameStatsTimeSystem final : public Quib::IQuibSystem,
                                   public Quib::IQuibResumeSystem {
 public:
     void Fields(Quib::FieldVisitor& f) override { f(_locSpawnEv, _gameStatsService); }
-    void Run() override {}
+    void Run() override;
     void Resume(Quib::IQuibSystemsInitData&) override {}
 
 private:

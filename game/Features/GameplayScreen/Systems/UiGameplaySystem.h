@@ -14,6 +14,16 @@
 #include "game/Features/Towers/Events/TowerUnitsCountChangedEv.h"
 #include "uikit/Screens/ScreenSystems/Events/ScreenShownEv.h"
 
+#include <utility>
+#include <vector>
+
+namespace Game {
+struct ConfigBattle;
+}
+namespace Game::UI::GamePlay {
+class UiGameplayScreen;
+}
+
 namespace Game::Features::GameplayScreen {
 
 // Keeps the gameplay screen's strength bar and level label current.
@@ -25,12 +35,21 @@ public:
         f(_locSpawnEv, _towerOwnerChangedEv, _battleStartEv, _screenShownEv, _towerUnitsCountChangedEv,
           _towers, _paths, _towerFilter, _pathFilter, _locService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
+
+    void ClearStatusBar(int playerId);
 
 private:
+    void InitializeStatusBar();
+    void UpdateLevelUi();
+    void UpdateStatusBar(bool withAnim);
+    void AddCount(int playerId, float count, bool create);
+    bool IsOwnerOfAnyTower(int playerId);
+
     Quib::IQuibSignalRead<Features::Loc::Events::LocSpawnEv> _locSpawnEv;
     Quib::IQuibSignalRead<Features::Towers::Events::TowerOwnerChangedEv> _towerOwnerChangedEv;
+    // Not read: it places this system after the battle system.
     Quib::IQuibSignalRead<Features::Battle::Events::BattleStartEv> _battleStartEv;
     Quib::IQuibSignalRead<KestroUiKit::Screens::ScreenSystems::Events::ScreenShownEv> _screenShownEv;
     Quib::IQuibSignalRead<Features::Towers::Events::TowerUnitsCountChangedEv> _towerUnitsCountChangedEv;
@@ -39,6 +58,12 @@ private:
     Quib::QuibFilter<Features::Towers::Components::TowerComp> _towerFilter;
     Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
     LocService* _locService = nullptr;
+
+    UI::GamePlay::UiGameplayScreen* _gameplayScreen = nullptr;
+    const ConfigBattle* _configBattle = nullptr;
+    // Player id and units, in the order the players were met; its capacity stays between frames.
+    std::vector<std::pair<int, float>> _playerIdPerCounts;
+    std::vector<bool> _present;
 };
 
 } // namespace Game::Features::GameplayScreen

@@ -9,6 +9,10 @@
 #include "game/Features/Upgrades/Commands/UpgradeButtonCmd.h"
 #include "game/Features/Upgrades/Services/UnitsService.h"
 
+namespace Game::UI::HeaderPanel {
+class UiHeaderPanel;
+}
+
 namespace Game::Features::HeaderPanel {
 
 // Keeps the header's balance and strength current.
@@ -19,8 +23,8 @@ public:
     void Fields(Quib::FieldVisitor& f) override {
         f(_msChangedEv, _locSpawnEv, _upgradeButtonCmd, _currencyService, _unitsService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalRead<Features::Currency::Events::MsChangedEv> _msChangedEv;
@@ -28,6 +32,10 @@ private:
     Quib::IQuibSignalRead<Features::Upgrades::Commands::UpgradeButtonCmd> _upgradeButtonCmd;
     CurrencyService* _currencyService = nullptr;
     UnitsService* _unitsService = nullptr;
+    UI::HeaderPanel::UiHeaderPanel* _headerPanel = nullptr;
+
+    void UpdateMs();
+    void UpdateDamage();
 };
 
 } // namespace Game::Features::HeaderPanel

@@ -7,6 +7,10 @@
 #include "game/Configs/ConfigTowerTurret.h"
 #include "game/Configs/ConfigsCtx.h"
 #include "game/Contexts/ICtxForSystems.h"
+#include "game/UI/EndGame/UiEndGameScreen.h"
+#include "game/UI/FooterPanel/UiFooterPanel.h"
+#include "game/UI/GamePlay/UiGameplayScreen.h"
+#include "game/UI/Main/UiFightScreen.h"
 #include "game/World/WorldCtx.h"
 #include "game/World/WorldLoc.h"
 #include "game/World/WorldTower.h"
@@ -45,9 +49,13 @@ void LocSystem::Run() {
     SpawnLoc();
 }
 
-// Hide the end and gameplay screens, show the footer and the fight screen. The screens themselves are
-// not in the game yet; their commands go here once they are.
-void LocSystem::WriteRespawnScreens() {}
+// Back between battles, whether the battle ended or was left through the back button.
+void LocSystem::WriteRespawnScreens() {
+    _screenHideCmd.AddNf().Set<UI::EndGame::UiEndGameScreen>();
+    _screenHideCmd.AddNf().Set<UI::GamePlay::UiGameplayScreen>();
+    _screenShowCmd.AddNf().Set<UI::FooterPanel::UiFooterPanel>(false);
+    _screenShowCmd.AddNf().Set<UI::Main::UiFightScreen>(false);
+}
 
 void LocSystem::DestroyUnit(Quib::QuibEnt unit) {
     if (!_units.Has(unit)) return;

@@ -12,7 +12,8 @@ namespace Game::Features::ScreenMain::System {
 class UiScreensMainSystem final : public Quib::IQuibSystem, public Quib::IQuibInitSystem {
 public:
     void Fields(Quib::FieldVisitor& f) override { f(_screenShowCmd, _tutorService); }
-    void Init(Quib::IQuibSystemsInitData&) override {}
+    // With the tutorial done, the main screens open in the second frame; the tutorial opens its own.
+    void Init(Quib::IQuibSystemsInitData&) override;
 
 private:
     Quib::IQuibNfSignalWrite<KestroUiKit::Screens::ScreenSystems::Commands::ScreenShowCmd> _screenShowCmd;

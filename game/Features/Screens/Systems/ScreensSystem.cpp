@@ -1,11 +1,13 @@
 #include "game/Features/Screens/Systems/ScreensSystem.h"
 
 #include "framework/Common/Error.h"
+#include "game/Contexts/ICtxForSystems.h"
+#include "game/UI/UiCtx.h"
 
 namespace Game::Features::Screens::Systems {
 
-void ScreensSystem::Init(Quib::IQuibSystemsInitData&) {
-    // The UI context is taken here once the game's screens exist.
+void ScreensSystem::Init(Quib::IQuibSystemsInitData& initData) {
+    _ui = dynamic_cast<ICtxForSystems&>(initData).Ui();
 }
 
 KestroUiKit::Screens::UiCtxBase& ScreensSystem::Ctx() {

@@ -15,6 +15,10 @@
 #include "game/Features/Upgrades/Services/UnitsService.h"
 #include "game/Features/Upgrades/Services/UpgradesService.h"
 
+namespace Game::UI::Upgrade {
+class UiUpgradeScreen;
+}
+
 namespace Game::Features::Upgrades::Systems {
 
 // Fills the upgrade screen and carries out its purchases.
@@ -26,8 +30,8 @@ public:
         f(_upgradeButtonCmd, _upgradeSpawnTImeCmd, _locSpawnEv, _upgradeSpawnTimeEv, _upgradeUnitEv,
           _msChangedEv, _unitsService, _upgradesService, _currencyService, _locService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
 
 private:
     Quib::IQuibSignalRead<Features::Upgrades::Commands::UpgradeButtonCmd> _upgradeButtonCmd;
@@ -40,6 +44,14 @@ private:
     UpgradesService* _upgradesService = nullptr;
     CurrencyService* _currencyService = nullptr;
     LocService* _locService = nullptr;
+    UI::Upgrade::UiUpgradeScreen* _upgradeScreen = nullptr;
+
+    void BuyUnit(EUnitType type);
+    void BuySpawnTime();
+    void UpdateUnitCard(EUnitType type);
+    void UpdateSpawnTimeCard();
+    // The price of the next spawn-time level; nothing at the last one.
+    int SpawnTimeCost() const;
 };
 
 } // namespace Game::Features::Upgrades::Systems

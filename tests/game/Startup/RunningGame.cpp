@@ -1,0 +1,136 @@
+#include "tests/game/Startup/RunningGame.h"
+
+#include "engine/Paths.h"
+#include "engine/Render/SoftwareCanvas.h"
+#include "engine/Time.h"
+#include "engine/Ui/RectTransform.h"
+#include "engine/Ui/UiRenderer.h"
+#include "framework/Ecs/QuibFilter.h"
+#include "game/Contexts/GameCtx.h"
+#include "game/Contexts/QuibCtx.h"
+#include "game/Features/Battle/Services/BattleService.h"
+#include "game/Features/Towers/Components/TowerComp.h"
+#include "game/Models/ModelArea.h"
+#include "game/Models/ModelGame.h"
+#include "game/Models/ModelsCtx.h"
+#include "game/UI/Main/UiFightScreen.h"
+#include "game/UI/Splashes/UiPrivacyPolicySplash.h"
+#include "game/UI/UiCtx.h"
+#include "game/World/WorldTower.h"
+#include "uikit/Buttons/UiButton.h"
+
+#include <SDL_image.h>
+#include <set>
+
+namespace Game::Testing {
+
+using Features::Towers::Components::TowerComp;
+
+namespace {
+
+StartupPlatform WithTestParts(StartupPlatform platform, Engine::Preferences& prefs,
+                              std::shared_ptr<RecordingOpener> opener) {
+    if (!platform.Prefs) platform.Prefs = &prefs;
+    if (!platform.Opener) platform.Opener = std::move(opener);
+    return platform;
+}
+
+} // namespace
+
+RunningGame::RunningGame(std::uint64_t frames, Engine::InputScript script, bool acceptPrivacy,
+                         StartupPlatform platform)
+    : Prefs(std::make_unique<Engine::Preferences>(Engine::Paths::PersistentData() / "prefs.json")),
+      App(std::make_unique<Engine::App>(
+          std::make_unique<Engine::HeadlessBackend>(Engine::HeadlessOptions{frames}, std::move(script)))),
+      Loop(*App, Scene), Startup(*App, Scene, WithTestParts(std::move(platform), *Prefs, Opener)) {
+    if (acceptPrivacy) Prefs->SetInt(UI::Splashes::UiPrivacyPolicySplash::PP_KEY, 1);
+}
+
+void RunningGame::Begin(const std::filesystem::path& dataRoot) {
+    Startup.Start(dataRoot);
+    App->SetGame(&Startup);
+}
+
+void RunningGame::Start(const std::filesystem::path& dataRoot) {
+    Begin(dataRoot);
+    for (int i = 0; i < MaxStartupFrames && !Startup.IsInited(); ++i)
+        App->Frame(Dt);
+}
+
+void RunningGame::Frames(int n) {
+    for (int i = 0; i < n; ++i)
+        App->Frame(Dt);
+}
+
+QuibCtx& RunningGame::Quib() {
+    return Startup.Ctx().Quib();
+}
+
+ModelArea& RunningGame::Area() {
+    return *Startup.Ctx().Models().Game->Area;
+}
+
+UI::UiCtx& RunningGame::Ui() {
+    return *Startup.Ctx().Ui();
+}
+
+bool RunningGame::IsPlayMode() {
+    return Quib().Services().Get<BattleService>().IsPlayMode();
+}
+
+int RunningGame::TowersCount() {
+    return Quib().Ecs().GetFilter<Quib::QuibFilter<TowerComp>>().Count();
+}
+
+Engine::InputScript& RunningGame::Script() {
+    return dynamic_cast<Engine::HeadlessBackend&>(App->Backend()).Script();
+}
+
+Engine::Vec2 RunningGame::ScreenOf(Quib::QuibEnt tower) {
+    const auto* view = Quib().Ecs().GetCompFull<TowerComp>().Get(tower).View.Get(Scene);
+    return Scene.MainCamera().WorldToScreen({view->Position(), 0.f}).XY();
+}
+
+void RunningGame::Tap(const KestroUiKit::Buttons::UiButton& button) {
+    const Engine::Vec2 at = button.Object().GetComponent<Engine::RectTransform>()->ScreenBounds().Center();
+    const std::uint64_t f = Engine::Time::FrameCount() + 1;
+    Script().PointerMove(f, at.x, at.y).PointerDown(f + 1, at.x, at.y).PointerUp(f + 2, at.x, at.y);
+    Frames(6);
+}
+
+void RunningGame::PressPlay() {
+    Tap(*Ui().Get<UI::Main::UiFightScreen>().PlayButton(0));
+}
+
+void RunningGame::Gesture(Engine::Vec2 a, Engine::Vec2 b, int steps) {
+    const std::uint64_t f = Engine::Time::FrameCount() + 1;
+    Script().PointerMove(f, a.x, a.y).PointerDown(f + 1, a.x, a.y);
+    for (int i = 1; i <= steps; ++i) {
+        const Engine::Vec2 p = Engine::Vec2::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps));
+        Script().PointerMove(f + 1 + static_cast<std::uint64_t>(i), p.x, p.y);
+    }
+    Script().PointerUp(f + 2 + static_cast<std::uint64_t>(steps), b.x, b.y);
+    Frames(steps + 6);
+}
+
+int RenderPng(Engine::Scene& scene, int width, int height, const std::filesystem::path& file) {
+    Engine::UiRenderer ui;
+    // The layout follows the size drawn at; the window's size comes back for the frames that follow.
+    const int w0 = scene.MainCamera().ScreenWidth(), h0 = scene.MainCamera().ScreenHeight();
+    const bool ok = Engine::SoftwareCanvas::RenderToPng(
+        scene, width, height, file, [&](Engine::SceneRenderer& r) { ui.Render(scene, r); });
+    scene.MainCamera().SetScreenSize(w0, h0);
+    if (!ok) return 0;
+    SDL_Surface* img = IMG_Load(file.c_str());
+    if (!img) return 0;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < rgba->h; y += 4)
+        for (int x = 0; x < rgba->w; x += 4)
+            colours.insert(static_cast<const std::uint32_t*>(rgba->pixels)[y * rgba->pitch / 4 + x]);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(img);
+    return static_cast<int>(colours.size());
+}
+
+} // namespace Game::Testing

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/App/App.h"
+#include "engine/App/HeadlessBackend.h"
+#include "engine/App/InputScript.h"
+#include "engine/DesktopOpener.h"
+#include "engine/Preferences.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneLoop.h"
+#include "framework/Ecs/QuibEnt.h"
+#include "game/Startup/GameStartup.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KestroUiKit::Buttons {
+class UiButton;
+}
+namespace Game {
+class QuibCtx;
+class ModelArea;
+namespace UI {
+class UiCtx;
+}
+} // namespace Game
+
+namespace Game::Testing {
+
+// Remembers the documents and folders it was asked to open; opens nothing.
+struct RecordingOpener final : Engine::IDesktopOpener {
+    std::vector<std::string> Urls;
+    bool OpenUrl(std::string_view url) override {
+        Urls.emplace_back(url);
+        return true;
+    }
+    bool OpenFolder(const std::filesystem::path& folder) override {
+        Urls.push_back(folder.string());
+        return true;
+    }
+};
+
+// The game as main builds it, on a headless app of at most `frames` frames (540 x 960, 1/60 s steps),
+// driven by scripted pointer input. Its preferences are the test home's (QUIB_HOME, set before it is
+// made), with the privacy terms accepted unless told otherwise; documents are never really opened.
+struct RunningGame {
+    static constexpr double Dt = 1.0 / 60.0;
+    // Enough for the start-up's longest waits (country 3 s, test device 1 s) with room to spare.
+    static constexpr int MaxStartupFrames = 600;
+
+    explicit RunningGame(std::uint64_t frames, Engine::InputScript script = {}, bool acceptPrivacy = true,
+                         StartupPlatform platform = {});
+
+    // Starts and runs frames until the start-up has finished (or MaxStartupFrames have passed).
+    void Start(const std::filesystem::path& dataRoot = DataLoader::DefaultRoot());
+    // Starts only: the sequence goes on in the frames that follow.
+    void Begin(const std::filesystem::path& dataRoot = DataLoader::DefaultRoot());
+    void Frames(int n);
+    QuibCtx& Quib();
+    ModelArea& Area();
+    UI::UiCtx& Ui();
+    bool IsPlayMode();
+    int TowersCount();
+    Engine::InputScript& Script();
+    // Where a tower's view is on the window.
+    Engine::Vec2 ScreenOf(Quib::QuibEnt tower);
+    // A press and release on the middle of a button by the pointer, then a few frames.
+    void Tap(const KestroUiKit::Buttons::UiButton& button);
+    // The fight screen's play button.
+    void PressPlay();
+    // A pointer gesture from a to b over `steps` frames, starting next frame.
+    void Gesture(Engine::Vec2 a, Engine::Vec2 b, int steps);
+
+    std::unique_ptr<Engine::Preferences> Prefs;
+    std::shared_ptr<RecordingOpener> Opener = std::make_shared<RecordingOpener>();
+    std::unique_ptr<Engine::App> App;
+    Engine::Scene Scene;
+    Engine::SceneLoop Loop;
+    GameStartup Startup;
+};
+
+// Draws the scene's world and canvases at width x height into a PNG; returns how many different
+// colours a sampling of the image found (0 when it could not be written or read back).
+int RenderPng(Engine::Scene& scene, int width, int height, const std::filesystem::path& file);
+
+} // namespace Game::Testing
