@@ -30,6 +30,8 @@ namespace Game::World {
 namespace {
 
 constexpr Game::Color DefaultPreviewColor{1.f, 1.f, 1.f, 0.9f};
+constexpr int LabelSortingOrder = 100;
+constexpr Engine::Color LabelOutline{0.05f, 0.05f, 0.08f, 0.9f};
 
 void AddCollider(Engine::Scene& scene, Engine::ObjectHandle obj, const ColliderDesc& desc) {
     Engine::SceneObject* o = scene.Get(obj);
@@ -107,7 +109,12 @@ void MakeTower(Engine::Scene& scene, Engine::ObjectHandle parent, const LayoutTo
     scene.Get(parts.TowerSprite)->AddComponent<Engine::SpriteRenderer>();
     parts.AmountUnitsText = scene.Create("UnitsText", h);
     scene.Get(parts.AmountUnitsText)->SetLocalPosition({0.f, 0.9f, 0.f});
-    scene.Get(parts.AmountUnitsText)->AddComponent<Engine::TextMesh>().SetFontSize(0.4f);
+    auto& label = scene.Get(parts.AmountUnitsText)->AddComponent<Engine::TextMesh>();
+    label.SetFontSize(0.4f);
+    // Over the units and paths that crowd a tower, white on a dark rim to read on every ground.
+    label.SetSortingOrder(LabelSortingOrder);
+    label.SetColor(Engine::Color::White());
+    label.SetOutline(LabelOutline, 0.035f);
     parts.PathCountContainer = scene.Create("PathCount", h);
     Engine::SceneObject& pips = *scene.Get(parts.PathCountContainer);
     pips.SetLocalPosition({0.f, -1.1f, 0.f});

@@ -1,6 +1,7 @@
 #pragma once
 #include "modules/Payments/EStatus.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ struct PurchaseResult {
     std::optional<std::string> GooglePurchaseToken;
     std::string StoreSpecificProductId;
     std::string Error;
+    // Which store purchase waits for the game to take this result (0: none); the store is
+    // told the purchase is complete only then.
+    std::uint64_t ConfirmationId = 0;
 
     // For log lines: the receipt and the purchase token are shown only by their length.
     std::string ToString() const;

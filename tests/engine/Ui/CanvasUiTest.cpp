@@ -11,6 +11,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/RichText.h"
 #include "engine/Ui/Slider.h"
+#include "engine/Ui/UiDrawList.h"
 #include "engine/Ui/UiEventSystem.h"
 #include "engine/Ui/UiRenderer.h"
 #include "engine/Ui/UiTweens.h"
@@ -305,6 +306,45 @@ TEST_F(UiFixture, UiTweensDriveRectsAndAlphaAndStopWithTheirObject) {
     scene.Tweens().Step(0.1f);
     EXPECT_FALSE(fade.IsActive());
     EXPECT_EQ(scene.Tweens().ActiveCount(), 0);
+}
+
+} // namespace
+} // namespace Engine
+
+namespace Engine {
+namespace {
+
+// Expand keeps the whole reference area on the canvas whatever the window's shape.
+TEST(CanvasScalerTest, ExpandFitsTheReferenceAreaAtEveryShape) {
+    CanvasScaler scaler;
+    scaler.SetReferenceResolution({1080, 1920});
+    scaler.SetExpand(true);
+    EXPECT_FLOAT_EQ(scaler.ScaleFactorFor(540, 960), 0.5f);
+    // A tall phone: width decides, the canvas is taller than the reference.
+    EXPECT_FLOAT_EQ(scaler.ScaleFactorFor(1080, 2400), 1.f);
+    // A tablet: height decides, the canvas is wider than the reference.
+    EXPECT_FLOAT_EQ(scaler.ScaleFactorFor(1536, 2048), 2048.f / 1920.f);
+    scaler.SetExpand(false);
+    EXPECT_FLOAT_EQ(scaler.ScaleFactorFor(1536, 2048), 1536.f / 1080.f);
+}
+
+// A disabled canvas hides nested canvases that sort on their own as well.
+TEST_F(UiFixture, ADisabledCanvasHidesTheSortedCanvasesUnderIt) {
+    const ObjectHandle screen = scene.Create("screen", canvas);
+    auto& screenCanvas = scene.Get(screen)->AddComponent<Canvas>();
+    screenCanvas.SetOverrideSorting(true);
+    const ObjectHandle nested = scene.Create("nested", screen);
+    auto& nestedCanvas = scene.Get(nested)->AddComponent<Canvas>();
+    nestedCanvas.SetOverrideSorting(true);
+    nestedCanvas.SetSortingOrder(5);
+    RectTransform& rt = Rt(nested, {0, 0}, {1, 1}, {}, {});
+    rt.Object().AddComponent<Image>();
+    UiDrawList list;
+    list.Build(scene);
+    EXPECT_EQ(list.Entries().size(), 1u);
+    screenCanvas.SetEnabled(false);
+    list.Build(scene);
+    EXPECT_TRUE(list.Entries().empty());
 }
 
 } // namespace

@@ -1,76 +1,64 @@
 #include "game/Features/EndGameScreen/Systems/EndGameSystem.h"
 
+#include "engine/Localization/Localization.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Common/TypeNames.h"
 #include "framework/Context/QuibContextBase.h"
 #include "framework/Injection/FieldVisitor.h"
+#include "framework/Pools/IQuibNfSignalRead.h"
 #include "framework/Pools/IQuibSignalRead.h"
+#include "framework/Pools/QuibPoolsContext.h"
 #include "framework/Systems/IQuibSystem.h"
 #include "framework/Systems/QuibFeatureBase.h"
 #include "game/Features/Battle/Services/BattleService.h"
 #include "game/Features/Currency/Services/CurrencyService.h"
 #include "game/Features/GameStats/Services/GameStatsService.h"
+#include "game/Features/Upgrades/Services/UnitsService.h"
 #include "game/Models/ModelArea.h"
 #include "game/Models/ModelGame.h"
+#include "game/UI/Common/UiShape.h"
+#include "game/UI/EndGame/UiEndGameScreen.h"
+#include "game/UI/GamePlay/UiGameplayScreen.h"
 #include "game/UI/UiCtx.h"
 #include "tests/game/Services/ServiceFixture.h"
-#include "tests/game/UI/UiTestCtx.h"
+#include "tests/game/UI/SmallUiRig.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenHideCmd.h"
+#include "uikit/Screens/ScreenSystems/Commands/ScreenShowCmd.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
+#include <string>
+#include <typeindex>
 #include <vector>
 
 using namespace Game;
 using Game::Features::Currency::Events::MsChangedEv;
 using Game::Features::EndGameScreen::Events::AreaCompletedEv;
 using Game::Features::Human::Events::HumanEndGameEv;
+using KestroUiKit::Screens::ScreenSystems::Commands::ScreenHideCmd;
+using KestroUiKit::Screens::ScreenSystems::Commands::ScreenShowCmd;
 
 namespace {
 
-// Runs after the system under test and keeps everything it wrote.
-class Recorder final : public Quib::IQuibSystem, public Quib::IQuibRunSystem {
-public:
-    void Fields(Quib::FieldVisitor& f) override { f(_ms, _areaCompleted); }
-    void Run() override {
-        for (auto& e : _ms)
-            Ms.push_back(e);
-        AreaCompleted += _areaCompleted.Count();
+// The end-of-battle system with the end screen, in a running battle on `area`, `loc` with `reward`
+// gathered and the Easy unit one level up.
+struct EndGameRig : Testing::SmallUiRig<Features::EndGameScreen::Systems::EndGameSystem> {
+    EndGameRig(int area, int loc, int reward) : SmallUiRig(area, loc) {
+        Frames();
+        Service<BattleService>().SetPlayMode(true);
+        Service<GameStatsService>().AddCurrentLocReward(reward);
+        auto& units = Service<UnitsService>();
+        units.UnlockUnit(0);
+        if (units.GetNextLvlDamage(EUnitType::Easy) != UnitsService::NoNextLevel)
+            units.IncLvl(EUnitType::Easy);
     }
-    std::vector<MsChangedEv> Ms;
-    int AreaCompleted = 0;
-
-private:
-    Quib::IQuibSignalRead<MsChangedEv> _ms;
-    Quib::IQuibSignalRead<AreaCompletedEv> _areaCompleted;
+    void Decide(bool isWin) { NfWriter<HumanEndGameEv>().AddNf().Set(0, 0, 1, isWin, 10.f, 1); }
+    // The notice's run, the handling run and the run that sees the screen commands.
+    void Frames3() { Frames(3); }
+    UI::EndGame::UiEndGameScreen& End() { return Screen<UI::EndGame::UiEndGameScreen>(); }
 };
 
-class RigFeature final : public Quib::QuibFeatureBase {
-public:
-    RigFeature() {
-        AddSystem<Features::EndGameScreen::Systems::EndGameSystem>();
-        Rec = &AddSystem<Recorder>();
-    }
-    Recorder* Rec = nullptr;
-};
-
-class RigCtx final : public Quib::QuibContextBase {
-public:
-    RigCtx() {
-        auto feature = std::make_unique<RigFeature>();
-        Rec = feature->Rec;
-        FeatureList features;
-        features.push_back(std::move(feature));
-        _groups.emplace_back(0, std::move(features));
-    }
-    Recorder* Rec = nullptr;
-
-protected:
-    FeaturesGroupList& FeaturesGroups() override { return _groups; }
-
-private:
-    FeaturesGroupList _groups;
-};
-
-// Two areas of four and two locations (see FillSmallConfigs); the balance starts at 5.
 struct Row {
     const char* Name;
     int Area, Loc;
@@ -80,6 +68,8 @@ struct Row {
     float WantMs;
     std::vector<std::pair<float, ESource>> WantChanges;
     int WantAreaCompleted;
+    // The Easy unit's level afterwards: 1 kept, 0 reset for the new area.
+    int WantEasyLvl;
 };
 
 void PrintTo(const Row& r, std::ostream* os) {
@@ -90,49 +80,49 @@ class EndGameSystemTest : public ::testing::TestWithParam<Row> {};
 
 TEST_P(EndGameSystemTest, MovesTheProgressOnAndPaysTheReward) {
     const Row& row = GetParam();
-    Testing::ServiceFixture fixture;
-    GameCtx ctx;
-    Engine::Scene scene;
-    UI::UiCtx& ui = UI::UiCtx::Create(scene);
-    ctx.SetScene(&fixture.Configs(), nullptr, &ui, nullptr);
-    auto models = std::make_unique<ModelsCtx>();
-    models->FixNulls();
-    models->Game->Area->CurrentArea = row.Area;
-    models->Game->Area->CurrentLoc = row.Loc;
-    ctx.SetModels(std::move(models));
-    RigCtx quib;
-    Testing::UiTestCtx uiCtx(fixture.Configs(), quib.Pools(), nullptr);
-    ui.Init(uiCtx);
-    quib.Init(ctx, ctx);
-    quib.RequestFeaturesGroupSwitchOnNextRun(0);
-    quib.Run();
-    quib.Services().Get<BattleService>().SetPlayMode(true);
-    quib.Services().Get<GameStatsService>().AddCurrentLocReward(row.Reward);
-
+    EndGameRig rig(row.Area, row.Loc, row.Reward);
     // Two decisions in one frame: only the first counts.
-    auto ends = quib.Pools().GetNfSignalWrite<HumanEndGameEv>();
-    ends.AddNf().Set(row.Area, row.Loc, 1, row.IsWin, 10.f, 1);
-    ends.AddNf().Set(row.Area, row.Loc, 1, !row.IsWin, 10.f, 1);
-    quib.Run();
-    quib.Run();
+    rig.Decide(row.IsWin);
+    rig.Decide(!row.IsWin);
+    rig.Frames3();
 
-    EXPECT_FALSE(quib.Services().Get<BattleService>().IsPlayMode());
-    EXPECT_EQ(ctx.Models().Game->Area->CurrentArea, row.WantArea);
-    EXPECT_EQ(ctx.Models().Game->Area->CurrentLoc, row.WantLoc);
-    EXPECT_FLOAT_EQ(quib.Services().Get<CurrencyService>().Ms(), row.WantMs);
-    ASSERT_EQ(quib.Rec->Ms.size(), row.WantChanges.size());
+    EXPECT_FALSE(rig.Service<BattleService>().IsPlayMode());
+    EXPECT_EQ(rig.Area().CurrentArea, row.WantArea);
+    EXPECT_EQ(rig.Area().CurrentLoc, row.WantLoc);
+    EXPECT_FLOAT_EQ(rig.Service<CurrencyService>().Ms(), row.WantMs);
+    ASSERT_EQ(rig.Rec().Ms.size(), row.WantChanges.size());
     for (std::size_t i = 0; i < row.WantChanges.size(); ++i) {
-        EXPECT_FLOAT_EQ(quib.Rec->Ms[i].Delta, row.WantChanges[i].first);
-        EXPECT_EQ(quib.Rec->Ms[i].Source, row.WantChanges[i].second);
+        EXPECT_FLOAT_EQ(rig.Rec().Ms[i].Delta, row.WantChanges[i].first);
+        EXPECT_EQ(rig.Rec().Ms[i].Source, row.WantChanges[i].second);
     }
-    EXPECT_EQ(quib.Rec->AreaCompleted, row.WantAreaCompleted);
+    EXPECT_EQ(rig.Rec().AreaCompleted, row.WantAreaCompleted);
+    EXPECT_EQ(rig.Service<UnitsService>().GetLevelDamage(EUnitType::Easy), row.WantEasyLvl);
+
+    // The end screen shows this battle, over the gameplay screen that goes.
+    EXPECT_EQ(rig.Rec().Screens,
+              (std::vector<std::string>{"show UiEndGameScreen false", "hide UiGameplayScreen"}));
+    EXPECT_EQ(rig.End().CoinsText(), std::to_string(row.Reward));
+    EXPECT_EQ(rig.End().IsVictorySprite(), row.IsWin);
+    EXPECT_EQ(rig.End().TitleText(), row.IsWin ? "W" : "L");
+    EXPECT_EQ(rig.End().ButtonText(), row.IsWin ? "next" : "again");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Results, EndGameSystemTest,
     ::testing::Values(
-        Row{"LossKeepsTheLocationAndPays", 0, 1, false, 7, 0, 1, 12.f, {{7.f, ESource::TowerRewards}}, 0},
-        Row{"WinGoesToTheNextLocation", 0, 1, true, 3, 0, 2, 8.f, {{3.f, ESource::TowerRewards}}, 0},
+        Row{"LossKeepsTheLocationAndPays", 0, 1, false, 7, 0, 1, 12.f, {{7.f, ESource::TowerRewards}}, 0, 1},
+        Row{"WinGoesToTheNextLocation", 0, 1, true, 3, 0, 2, 8.f, {{3.f, ESource::TowerRewards}}, 0, 1},
+        Row{"LossOnAnAreasLastLocationStays",
+            0,
+            3,
+            false,
+            4,
+            0,
+            3,
+            9.f,
+            {{4.f, ESource::TowerRewards}},
+            0,
+            1},
         Row{"WinOnAnAreasLastLocationEmptiesThePurse",
             0,
             3,
@@ -142,7 +132,19 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             0.f,
             {{4.f, ESource::TowerRewards}, {-9.f, ESource::EndGame}},
+            0,
             0},
+        Row{"LossOnTheVeryLastLocationStays",
+            1,
+            1,
+            false,
+            2,
+            1,
+            1,
+            7.f,
+            {{2.f, ESource::TowerRewards}},
+            0,
+            1},
         Row{"WinOnTheVeryLastLocationStartsOver",
             1,
             1,
@@ -152,7 +154,38 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             5.f,
             {{0.f, ESource::TowerRewards}},
-            1}),
+            1,
+            0}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.Name); });
+
+// Units still walking may capture after the end: a later notice neither pays nor moves on again.
+TEST(EndGameSystemOnce, ALaterNoticeOfTheSameBattleChangesNothing) {
+    EndGameRig rig(0, 1, 3);
+    rig.Decide(true);
+    rig.Frames3();
+    rig.Decide(true);
+    rig.Frames3();
+    EXPECT_EQ(rig.Area().CurrentLoc, 2);
+    EXPECT_FLOAT_EQ(rig.Service<CurrencyService>().Ms(), 8.f);
+    EXPECT_EQ(rig.Rec().Ms.size(), 1u);
+    EXPECT_EQ(rig.Rec().Screens.size(), 2u);
+}
+
+// Each end screen starts transparent and a quarter smaller and grows back to the same rest scale, even
+// when a pop-in is cut short by the next.
+TEST(EndGameScreenPopIn, TwoPopInsInARowKeepTheRestScale) {
+    EndGameRig rig(0, 1, 3);
+    auto& end = rig.End();
+    Engine::SceneObject& panel = *rig.Scene.Get(end.RewardPanel());
+    end.SetEndGameStatus(true, 1);
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 0.75f);
+    rig.Scene.Tweens().Step(0.1f);
+    end.SetEndGameStatus(false, 1);
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 0.75f);
+    for (int i = 0; i < 60; ++i)
+        rig.Scene.Tweens().Step(1.f / 60.f);
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 1.f);
+    EXPECT_FLOAT_EQ(panel.GetComponent<UI::Common::UiShape>()->Alpha(), 1.f);
+}
 
 } // namespace
