@@ -14,6 +14,7 @@
 #include "game/Models/ModelGame.h"
 #include "game/Models/ModelsCtx.h"
 #include "game/UI/Main/UiFightScreen.h"
+#include "game/UI/Splashes/UiLoadingSplash.h"
 #include "game/UI/Splashes/UiPrivacyPolicySplash.h"
 #include "game/UI/UiCtx.h"
 #include "game/World/WorldTower.h"
@@ -51,9 +52,13 @@ void RunningGame::Begin(const std::filesystem::path& dataRoot) {
     App->SetGame(&Startup);
 }
 
+bool RunningGame::IsInteractive() const {
+    return Startup.IsInited() && !Startup.LoadingSplash().Object().ActiveSelf();
+}
+
 void RunningGame::Start(const std::filesystem::path& dataRoot) {
     Begin(dataRoot);
-    for (int i = 0; i < MaxStartupFrames && !Startup.IsInited(); ++i)
+    for (int i = 0; i < MaxStartupFrames && !IsInteractive(); ++i)
         App->Frame(Dt);
 }
 

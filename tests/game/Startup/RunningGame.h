@@ -53,7 +53,9 @@ struct RunningGame {
     explicit RunningGame(std::uint64_t frames, Engine::InputScript script = {}, bool acceptPrivacy = true,
                          StartupPlatform platform = {});
 
-    // Starts and runs frames until the start-up has finished (or MaxStartupFrames have passed).
+    // The start-up has finished and the loading splash is gone: touches reach the game.
+    bool IsInteractive() const;
+    // Starts and runs frames until the game is interactive (or MaxStartupFrames have passed).
     void Start(const std::filesystem::path& dataRoot = DataLoader::DefaultRoot());
     // Starts only: the sequence goes on in the frames that follow.
     void Begin(const std::filesystem::path& dataRoot = DataLoader::DefaultRoot());
