@@ -15,6 +15,11 @@ cmake --build --preset ci -j "$jobs"
 echo "== tests"
 ctest --preset ci -j "$jobs"
 
+echo "== modules' tests under ThreadSanitizer (the analytics user-id hand-off)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs"
+TSAN_OPTIONS=halt_on_error=1 ./build/tsan/tests/modules_tests --gtest_brief=1
+
 echo "== headless smoke run"
 smoke_home=$(mktemp -d)
 QUIB_HOME="$smoke_home" ./build/ci/towers --headless --frames 600

@@ -10,12 +10,12 @@
 namespace Engine {
 
 bool ClipPlayer::IsComplete() const {
-    const AnimationClip* c = _data ? _data->FindClip(_clip) : nullptr;
+    const AnimationClip* c = _current;
     return c && !_loop && _time >= c->duration;
 }
 
 void ClipPlayer::Update() {
-    const AnimationClip* c = _data ? _data->FindClip(_clip) : nullptr;
+    const AnimationClip* c = _current;
     if (!c) return;
     _time += GetScene().DeltaTime();
     if (_loop) {
@@ -27,7 +27,7 @@ void ClipPlayer::Update() {
 
 void ClipPlayer::Draw(RenderContext& ctx) const {
     if (!_data || _alpha <= 0) return;
-    const AnimationClip* clip = _data->FindClip(_clip);
+    const AnimationClip* clip = _current;
     const SkeletonSkin* skin = _data->FindSkin(_skin);
     const Color tint = (skin ? skin->color : Color::White()).WithAlpha((skin ? skin->color.a : 1) * _alpha);
     const Color dark = Color{tint.r * 0.45f, tint.g * 0.45f, tint.b * 0.45f, tint.a};

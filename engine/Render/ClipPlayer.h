@@ -12,11 +12,17 @@ namespace Engine {
 // (no clip) or untinted (no skin) rather than failing.
 class ClipPlayer : public ComponentOf<ClipPlayer, Renderer2D> {
 public:
-    void SetSkeletonData(std::shared_ptr<const SkeletonData> data) { _data = std::move(data); }
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+        _data = std::move(data);
+        FindCurrentClip();
+    }
     const std::shared_ptr<const SkeletonData>& Data() const { return _data; }
     void SetSkin(std::string skin) { _skin = std::move(skin); }
     const std::string& Skin() const { return _skin; }
-    void SetAnimation(std::string clip, bool loop) { _clip = std::move(clip), _loop = loop; }
+    void SetAnimation(std::string clip, bool loop) {
+        _clip = std::move(clip), _loop = loop;
+        FindCurrentClip();
+    }
     const std::string& ClipName() const { return _clip; }
     bool Loop() const { return _loop; }
     // Restarts the current clip from its first frame.
@@ -34,9 +40,13 @@ protected:
     void Update() override;
 
 private:
+    // The clip is looked up when the data or the name changes, not every frame.
+    void FindCurrentClip() { _current = _data ? _data->FindClip(_clip) : nullptr; }
+
     std::shared_ptr<const SkeletonData> _data;
     std::string _skin;
     std::string _clip;
+    const AnimationClip* _current = nullptr; // in _data, which is immutable and shared
     bool _loop = true;
     float _time = 0;
     float _alpha = 1;

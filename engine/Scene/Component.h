@@ -43,7 +43,8 @@ protected:
     virtual void Start() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    virtual void Update() {}
+    // Left as it is, the first call takes the component off the scene's update list for good.
+    virtual void Update() { _noUpdate = true; }
     virtual void OnDestroy() {}
     // Points handles into a copied subtree at the copies.
     virtual void Remap(const ObjectRemap&) {}
@@ -56,6 +57,8 @@ private:
     bool _live = false;
     bool _awoken = false;
     bool _started = false;
+    bool _noUpdate = false;       // its Update does nothing: kept off the update list once started
+    std::int32_t _updateIdx = -1; // its place on the scene's update list, -1 when not on it
 };
 
 // Gives a component its copy by copy construction: `class Foo : public ComponentOf<Foo>`.

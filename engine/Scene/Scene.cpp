@@ -30,7 +30,7 @@ SceneObject& Scene::NewObject(std::string name, ObjectHandle parent) {
     SceneObject* p = Get(parent);
     if (p) {
         o._parent = parent;
-        p->_children.push_back(h);
+        LinkChild(*p, o);
     } else {
         _roots.push_back(h);
     }
@@ -51,11 +51,6 @@ SceneObject* Scene::GetAny(ObjectHandle h) const {
     if (!h.IsSet() || h.index >= _slots.size()) return nullptr;
     const Slot& s = _slots[h.index];
     return s.generation == h.generation ? s.object.get() : nullptr;
-}
-
-SceneObject* Scene::Get(ObjectHandle h) const {
-    SceneObject* o = GetAny(h);
-    return o && o->_alive ? o : nullptr;
 }
 
 void Scene::CollectSubtree(ObjectHandle root, std::vector<ObjectHandle>& out) const {
@@ -123,7 +118,7 @@ ObjectHandle Scene::Instantiate(ObjectHandle original, ObjectHandle parent, Vec3
     SceneObject& root = *GetAny(pairs.front().second);
     if (SceneObject* p = Get(parent)) {
         root._parent = parent;
-        p->_children.push_back(root.Handle());
+        LinkChild(*p, root);
     } else {
         _roots.push_back(root.Handle());
     }
@@ -136,30 +131,55 @@ ObjectHandle Scene::Instantiate(ObjectHandle original, ObjectHandle parent, Vec3
 void Scene::Unlink(SceneObject& o) {
     if (SceneObject* p = GetAny(o._parent)) {
         auto& ch = p->_children;
-        ch.erase(std::remove(ch.begin(), ch.end(), o.Handle()), ch.end());
+        ch[o._indexInParent] = {};
+        ++p->_childGaps;
+        while (!ch.empty() && !ch.back().IsSet()) {
+            ch.pop_back();
+            --p->_childGaps;
+        }
+        // Closing the gaps once they are half the list keeps removal constant-time on average.
+        if (p->_childGaps * 2 > ch.size()) CloseChildGaps(*p);
     } else {
         _roots.erase(std::remove(_roots.begin(), _roots.end(), o.Handle()), _roots.end());
     }
     o._parent = {};
 }
 
+void Scene::MarkDead(SceneObject& o) {
+    o._alive = false;
+    for (ObjectHandle c : o._children)
+        if (SceneObject* child = GetAny(c)) MarkDead(*child);
+}
+
+void Scene::LinkChild(SceneObject& parent, SceneObject& child) {
+    child._indexInParent = parent._children.size();
+    parent._children.push_back(child._handle);
+}
+
+void Scene::CloseChildGaps(SceneObject& parent) {
+    std::size_t out = 0;
+    for (ObjectHandle c : parent._children) {
+        if (!c.IsSet()) continue;
+        GetAny(c)->_indexInParent = out;
+        parent._children[out++] = c;
+    }
+    parent._children.resize(out);
+    parent._childGaps = 0;
+}
+
 void Scene::Destroy(ObjectHandle h) {
     SceneObject* o = Get(h);
     if (!o) return;
-    std::vector<ObjectHandle> subtree;
-    CollectSubtree(h, subtree);
-    for (ObjectHandle s : subtree)
-        GetAny(s)->_alive = false;
+    MarkDead(*o);
     Unlink(*o);
     _pendingFree.push_back(h);
 }
 
 void Scene::FlushDestroyed() {
-    std::vector<ObjectHandle> subtree;
-    // OnDestroy hooks may destroy more; keep going until nothing is pending.
-    while (!_pendingFree.empty()) {
-        const ObjectHandle root = _pendingFree.front();
-        _pendingFree.erase(_pendingFree.begin());
+    std::vector<ObjectHandle>& subtree = _subtreeScratch;
+    // OnDestroy hooks may destroy more; keep going until nothing is pending, in order.
+    while (_pendingDone < _pendingFree.size()) {
+        const ObjectHandle root = _pendingFree[_pendingDone++];
         subtree.clear();
         CollectSubtree(root, subtree);
         for (ObjectHandle s : subtree) {
@@ -178,6 +198,8 @@ void Scene::FlushDestroyed() {
             _free.push_back(s.index);
         }
     }
+    _pendingFree.clear();
+    _pendingDone = 0;
 }
 
 void Scene::Reparent(SceneObject& child, ObjectHandle parent, bool worldPositionStays) {
@@ -190,7 +212,7 @@ void Scene::Reparent(SceneObject& child, ObjectHandle parent, bool worldPosition
     Unlink(child);
     if (p) {
         child._parent = parent;
-        p->_children.push_back(child.Handle());
+        LinkChild(*p, child);
     } else {
         _roots.push_back(child.Handle());
     }
@@ -209,10 +231,35 @@ void Scene::OnAttached(SceneObject& o, Component& c) {
 
 void Scene::SetLive(Component& c, bool live) {
     c._live = live;
-    if (live)
+    if (live) {
+        if (c._updateIdx < 0 && !(c._noUpdate && c._started)) {
+            c._updateIdx = static_cast<std::int32_t>(_updating.size());
+            _updating.push_back(&c);
+        }
         c.OnEnable();
-    else
+    } else {
+        DropFromUpdates(c);
         c.OnDisable();
+    }
+}
+
+void Scene::DropFromUpdates(Component& c) {
+    if (c._updateIdx < 0) return;
+    _updating[static_cast<std::size_t>(c._updateIdx)] = nullptr;
+    c._updateIdx = -1;
+    ++_updatingHoles;
+}
+
+// Closes the gaps, keeping the order.
+void Scene::CompactUpdates() {
+    std::size_t out = 0;
+    for (Component* c : _updating) {
+        if (!c) continue;
+        c->_updateIdx = static_cast<std::int32_t>(out);
+        _updating[out++] = c;
+    }
+    _updating.resize(out);
+    _updatingHoles = 0;
 }
 
 void Scene::RefreshLive(Component& c) {
@@ -241,29 +288,20 @@ void Scene::RefreshLive(ObjectHandle root) {
 
 void Scene::UpdateComponents(float deltaTime) {
     _deltaTime = deltaTime;
-    _updateList.clear();
-    std::vector<ObjectHandle>& stack = _stackScratch;
-    stack.assign(_roots.rbegin(), _roots.rend());
-    while (!stack.empty()) {
-        const ObjectHandle h = stack.back();
-        stack.pop_back();
-        const SceneObject* o = Get(h);
-        if (!o || o->_template || !o->_activeSelf) continue;
-        for (const auto& c : o->_components)
-            if (c->_live) _updateList.push_back(c.get());
-        for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it)
-            stack.push_back(*it);
-    }
-    for (std::size_t i = 0; i < _updateList.size(); ++i) {
-        Component& c = *_updateList[i];
-        if (!c.IsLive()) continue;
-        if (!c._started) {
-            c._started = true;
-            c.Start();
-            if (!c.IsLive()) continue;
+    const std::size_t count = _updating.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _updating[i];
+        // Gone from the list, or destroyed this frame (freed at frame end).
+        if (!c || !c->_object->_alive) continue;
+        if (!c->_started) {
+            c->_started = true;
+            c->Start();
+            if (!c->IsLive()) continue;
         }
-        c.Update();
+        c->Update();
+        if (c->_noUpdate && c->_updateIdx >= 0) DropFromUpdates(*c);
     }
+    if (_updatingHoles > 0 && _updatingHoles * 4 >= _updating.size()) CompactUpdates();
 }
 
 } // namespace Engine

@@ -37,7 +37,12 @@ public:
     void Destroy(ObjectHandle h);
 
     bool Exists(ObjectHandle h) const { return Get(h) != nullptr; }
-    SceneObject* Get(ObjectHandle h) const;
+    SceneObject* Get(ObjectHandle h) const {
+        if (h.index >= _slots.size()) return nullptr;
+        const Slot& s = _slots[h.index];
+        SceneObject* o = s.generation == h.generation ? s.object.get() : nullptr;
+        return o && o->_alive ? o : nullptr;
+    }
     std::span<const ObjectHandle> Roots() const { return _roots; }
 
     // Every component of type T on live non-template objects in hierarchy order
@@ -54,8 +59,10 @@ public:
             FindIn<T>(c, out, includeInactive);
     }
 
-    // Per-frame components: Start where due, then Update, in hierarchy order; `deltaTime`
-    // is the frame's scaled delta, readable through DeltaTime() meanwhile.
+    // Per-frame components: Start where due, then Update, in the order they became live
+    // (components that become live during the pass wait for the next one); `deltaTime` is the
+    // frame's scaled delta, readable through DeltaTime() meanwhile. Components whose Update
+    // does nothing leave the list after their first pass.
     void UpdateComponents(float deltaTime);
     float DeltaTime() const { return _deltaTime; }
     // Frees what was destroyed (OnDisable, OnDestroy, then the slots).
@@ -87,7 +94,12 @@ private:
     SceneObject* GetAny(ObjectHandle h) const;
     void CollectSubtree(ObjectHandle root, std::vector<ObjectHandle>& out) const;
     void Unlink(SceneObject& o);
+    void MarkDead(SceneObject& o);
+    void LinkChild(SceneObject& parent, SceneObject& child);
+    void CloseChildGaps(SceneObject& parent);
     void SetLive(Component& c, bool live);
+    void DropFromUpdates(Component& c);
+    void CompactUpdates();
 
     // Members that components talk to are destroyed after the objects.
     Camera _camera;
@@ -99,8 +111,10 @@ private:
     std::vector<std::uint32_t> _free;
     std::vector<ObjectHandle> _roots;
     std::vector<ObjectHandle> _pendingFree;
-    std::vector<Component*> _updateList;
-    std::vector<ObjectHandle> _stackScratch;
+    std::vector<Component*> _updating; // live components in the order they became live; null: gone
+    std::size_t _updatingHoles = 0;
+    std::vector<ObjectHandle> _subtreeScratch;
+    std::size_t _pendingDone = 0; // _pendingFree entries already freed in the running flush
     std::uint64_t _nextSequence = 1;
     float _deltaTime = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Math/Affine2.h"
 #include "engine/Math/Vec3.h"
+#include "engine/Scene/ChildList.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/ObjectHandle.h"
 
@@ -49,7 +50,7 @@ public:
     void SetLayer(int layer) { _layer = layer; }
 
     ObjectHandle Parent() const { return _parent; }
-    std::span<const ObjectHandle> Children() const { return _children; }
+    ChildList Children() const { return {_children, _childGaps}; }
     void SetParent(ObjectHandle parent, bool worldPositionStays = true);
 
     Vec3 LocalPosition() const { return _localPosition; }
@@ -98,7 +99,9 @@ private:
     bool _template = false;
     int _layer = 0;
     ObjectHandle _parent;
-    std::vector<ObjectHandle> _children;
+    std::vector<ObjectHandle> _children; // unset handles are gaps left by removed children
+    std::size_t _childGaps = 0;
+    std::size_t _indexInParent = 0; // in the parent's _children
     Vec3 _localPosition;
     float _localRotation = 0;
     Vec3 _localScale{1, 1, 1};

@@ -93,7 +93,7 @@ TEST(DataLoader, ShippedDataLoadsWithoutWarnings) {
     ASSERT_NE(data.Strings.Find("ru", "TutorStringTable", "step2_2"), nullptr);
     EXPECT_EQ(*data.Strings.Find("en", "MainStringTable", "end_title_win"), "Victory!");
     EXPECT_TRUE(data.Settings.Game.IsSavesOn);
-    EXPECT_TRUE(data.Settings.Game.IsSkipTutorial);
+    EXPECT_FALSE(data.Settings.Game.IsSkipTutorial) << "a new game meets the tutorial";
 }
 
 // What the tutorial's steps look for in its two locations.

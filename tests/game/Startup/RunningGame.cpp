@@ -47,6 +47,13 @@ RunningGame::RunningGame(std::uint64_t frames, Engine::InputScript script, bool 
     if (acceptPrivacy) Prefs->SetInt(UI::Splashes::UiPrivacyPolicySplash::PP_KEY, 1);
 }
 
+RunningGame::RunningGame(std::unique_ptr<Engine::App> app, bool acceptPrivacy, StartupPlatform platform)
+    : Prefs(std::make_unique<Engine::Preferences>(Engine::Paths::PersistentData() / "prefs.json")),
+      App(std::move(app)), Loop(*App, Scene),
+      Startup(*App, Scene, WithTestParts(std::move(platform), *Prefs, Opener)) {
+    if (acceptPrivacy) Prefs->SetInt(UI::Splashes::UiPrivacyPolicySplash::PP_KEY, 1);
+}
+
 void RunningGame::Begin(const std::filesystem::path& dataRoot) {
     Startup.Start(dataRoot);
     App->SetGame(&Startup);

@@ -52,6 +52,9 @@ struct RunningGame {
 
     explicit RunningGame(std::uint64_t frames, Engine::InputScript script = {}, bool acceptPrivacy = true,
                          StartupPlatform platform = {});
+    // Around an app made elsewhere, e.g. the way the executable makes it; its backend must be headless.
+    explicit RunningGame(std::unique_ptr<Engine::App> app, bool acceptPrivacy = true,
+                         StartupPlatform platform = {});
 
     // The start-up has finished and the loading splash is gone: touches reach the game.
     bool IsInteractive() const;

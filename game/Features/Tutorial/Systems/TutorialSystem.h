@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
+#include "engine/Scene/ObjectHandle.h"
 #include "framework/Ecs/IQuibCompFull.h"
 #include "framework/Ecs/QuibFilter.h"
 #include "framework/Injection/FieldVisitor.h"
@@ -24,6 +26,7 @@
 #include "game/Features/Towers/Events/TowerUnitsCountChangedEv.h"
 #include "game/Features/Tutorial/Events/TutorDestroyObstacleCmd.h"
 #include "game/Features/Tutorial/Services/TutorService.h"
+#include "game/Features/Tutorial/TutorHints.h"
 #include "game/Features/Units/Components/UnitComp.h"
 #include "game/Features/Units/Events/UnitToUnitResolveEv.h"
 #include "game/Features/Upgrades/Events/UpgradeUnitEv.h"
@@ -31,9 +34,31 @@
 #include "uikit/Screens/ScreenSystems/Commands/ScreenHideCmd.h"
 #include "uikit/Screens/ScreenSystems/Commands/ScreenShowCmd.h"
 
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace Game {
+struct ConfigBattle;
+}
+namespace Game::UI::GamePlay {
+class UiGameplayScreen;
+}
+namespace Game::World {
+class WorldCtx;
+class WorldTower;
+namespace Tutor {
+class WorldTutor;
+}
+} // namespace Game::World
+
 namespace Game::Features::Tutorial::Systems {
 
-// The tutorial's steps over the two tutorial battles.
+// Leads a new player through the two tutorial battles: steps made of sub-steps, each a condition on
+// the frame's signals that, once it holds, shows what comes next (a finger demonstration, a hint,
+// hidden towers, the enemy held back). At most one sub-step completes per frame. Runs last, so it
+// sees everything the frame wrote. Only the step (the tutorial location) is saved: after a restart
+// the current battle's guidance starts again from its first sub-step.
 class TutorialSystem final : public Quib::IQuibSystem,
                              public Quib::IQuibInitSystem,
                              public Quib::IQuibRunSystem {
@@ -45,10 +70,61 @@ public:
           _units, _towers, _towerTurrets, _paths, _towerFilter, _towerTurretFilter, _pathFilter,
           _enemyService, _tutorService, _locService);
     }
-    void Init(Quib::IQuibSystemsInitData&) override {}
-    void Run() override {}
+    static constexpr int StepsCount = 3;
+    // The steps played in a tutorial battle; the last one only ends the tutorial.
+    static constexpr int BattleStepsCount = 2;
+    static constexpr float BubbleAboveTurret = 4.5f;
+    static constexpr float BubbleAboveTower = 3.7f;
+
+    void Init(Quib::IQuibSystemsInitData& initData) override;
+    void Run() override;
+
+    int CurrentStep() const { return _currentStep; }
+    int CurrentSubStep() const { return _currentSubStep; }
 
 private:
+    using Handler = bool (TutorialSystem::*)();
+
+    bool HandleSubSteps(const std::vector<Handler>& handlers);
+    void SkipToBattleEndIfDecided();
+    bool HandleStep1() { return HandleSubSteps(_subStepHandlers[0]); }
+    bool HandleStep2() { return HandleSubSteps(_subStepHandlers[1]); }
+    bool HandleEnd() { return HandleSubSteps(_subStepHandlers[2]); }
+
+    bool HandleStep1_0();
+    bool HandleStep1_1();
+    bool HandleStep1_2();
+    bool HandleStep1_3();
+    bool HandleStep1_4();
+    bool HandleStep1_5();
+    bool HandleStep2_0();
+    bool HandleStep2_1();
+    bool HandleStep2_2();
+    bool HandleStep2_3();
+    bool EndTutor();
+
+    void ShowText(std::string_view key) { _hints.Request(key); }
+    void ShowPanel(Engine::Vec2 target);
+    void HideBubble();
+    void SetActive(Engine::ObjectHandle h, bool active);
+    // The last turret's and the player's last tower's start/end points, in filter order.
+    Engine::Vec2 LastTurretPoint();
+    Engine::Vec2 PlayerTowerPoint();
+    World::WorldTower* ViewOf(Quib::QuibEnt tower);
+
+    std::array<Handler, StepsCount> _stepHandlers{};
+    std::array<std::vector<Handler>, StepsCount> _subStepHandlers;
+    int _currentStep = 0;
+    int _currentSubStep = 0;
+    // Tower views hidden at the first battle's start, shown again at its first capture.
+    std::vector<Engine::ObjectHandle> _hiddenTowers;
+    TutorHints _hints;
+
+    const ConfigBattle* _configBattle = nullptr;
+    UI::GamePlay::UiGameplayScreen* _gameplayScreen = nullptr;
+    World::WorldCtx* _world = nullptr;
+    World::Tutor::WorldTutor* _worldTutor = nullptr;
+
     Quib::IQuibSignalRead<Features::Loc::Events::LocSpawnEv> _locSpawnEv;
     Quib::IQuibSignalRead<Features::Battle::Events::BattleStartEv> _battleStartEv;
     Quib::IQuibSignalRead<Features::Battle::Events::BattleEndEv> _battleEndEv;
