@@ -21,7 +21,9 @@
 #include "uikit/Buttons/UiButton.h"
 
 #include <SDL_image.h>
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace Game::Testing {
 
@@ -67,6 +69,12 @@ void RunningGame::Start(const std::filesystem::path& dataRoot) {
     Begin(dataRoot);
     for (int i = 0; i < MaxStartupFrames && !IsInteractive(); ++i)
         App->Frame(Dt);
+    // A web request still waiting for the network ends on the real clock (its time-out at most).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!IsInteractive() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        App->Frame(Dt);
+    }
 }
 
 void RunningGame::Frames(int n) {
