@@ -1,26 +1,25 @@
 #include "tests/engine/TestSupport.h"
 
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 extern char** environ;
 
 namespace {
 
-struct Outcome {
-    int ExitCode = -1;
-    std::string Stderr;
-};
-
-// Runs the game executable with `args` and an environment without any display.
-Outcome RunTowers(const std::vector<std::string>& args, const std::filesystem::path& home,
-                  const std::vector<std::string>& extraEnv = {}) {
+// The environment of a child without any display, with QUIB_HOME at `home`.
+std::vector<std::string> ChildEnv(const std::filesystem::path& home,
+                                  const std::vector<std::string>& extraEnv) {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string_view kv(*e);
@@ -32,6 +31,25 @@ Outcome RunTowers(const std::vector<std::string>& args, const std::filesystem::p
     }
     env.push_back("QUIB_HOME=" + home.string());
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    return env;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Outcome {
+    int ExitCode = -1;
+    std::string Stderr;
+};
+
+// Runs the game executable with `args` and an environment without any display.
+Outcome RunTowers(const std::vector<std::string>& args, const std::filesystem::path& home,
+                  const std::vector<std::string>& extraEnv = {}) {
+    std::vector<std::string> env = ChildEnv(home, extraEnv);
     std::vector<char*> envp;
     for (auto& e : env)
         envp.push_back(e.data());
@@ -98,3 +116,47 @@ TEST(Main, BadDataStopsWithTheLoadersMessageAndExitsOne) {
     EXPECT_NE(out.Stderr.find("sprites.json"), std::string::npos) << out.Stderr;
     EXPECT_FALSE(std::filesystem::exists(home.Path() / "files" / "saves")) << "nothing of the game ran";
 }
+
+namespace {
+
+// Quitting is a pause: a headless game ended by SIGTERM or SIGINT sends "pause", saves and exits 0.
+TEST(Main, TermAndIntSignalsSaveAndExitZero) {
+    for (const int sig : {SIGTERM, SIGINT}) {
+        EngineTests::TempDir home;
+        std::filesystem::create_directories(home.Path() / "persistent");
+        std::ofstream(home.Path() / "persistent" / "prefs.json") << R"({"is_privacy_accepted": 1})";
+        std::vector<std::string> env = ChildEnv(home.Path(), {});
+        std::vector<char*> envp;
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string exe = QUIB_APP_EXE, headless = "--headless";
+        char* argv[] = {exe.data(), headless.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        // Running once the launch was reported (the log file is written every two seconds of game time).
+        const auto log = home.Path() / "persistent" / "logs.txt";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (ReadFile(log).find("action: launch") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        kill(pid, sig);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "signal " << sig << ", status " << status;
+        EXPECT_TRUE(std::filesystem::exists(home.Path() / "files" / "saves" / "save.qsv"))
+            << "signal " << sig;
+        const std::string text = ReadFile(log);
+        const auto pause = text.find("action: pause");
+        EXPECT_NE(pause, std::string::npos) << "signal " << sig;
+        EXPECT_NE(text.find("save main; success", pause), std::string::npos) << "saved after the pause";
+    }
+}
+
+} // namespace
