@@ -26,15 +26,15 @@ UiGameplayScreen& UiGameplayScreen::Create(Engine::Scene& scene, Engine::ObjectH
     screen.SetupCanvas(10);
     // One low row under the header, which stays during battles; the bar sits where the footer was.
     auto& back = UiFactory::Button(scene, root.Handle(), "BackButton",
-                                   UiPlace::At({0, 1}, {32, -166}, {120, 96}), UiPalette::PanelLight);
+                                   UiPlace::At({0, 1}, {32, -160}, {112, 84}), UiPalette::PanelLight);
     UiFactory::Shape(scene, back.Handle(), "BackIcon", UiPlace::Fill(26), EUiShape::Back, UiPalette::Text);
     screen._backBtn = back.Handle();
 
     auto& plate =
-        UiFactory::Shape(scene, root.Handle(), "LevelPlate", UiPlace::At({0.5f, 1}, {0, -166}, {480, 96}),
+        UiFactory::Shape(scene, root.Handle(), "LevelPlate", UiPlace::At({0.5f, 1}, {0, -160}, {440, 84}),
                          EUiShape::RoundRect, UiPalette::Panel);
     plate.SetRadius(40);
-    screen._levelText = UiFactory::Text(scene, plate.Handle(), "LevelText", UiPlace::Fill(), 52).Handle();
+    screen._levelText = UiFactory::Text(scene, plate.Handle(), "LevelText", UiPlace::Fill(), 46).Handle();
     screen._sliderStatus = UiStatusBar::Create(scene, root.Handle(), 11).Handle();
     return screen;
 }

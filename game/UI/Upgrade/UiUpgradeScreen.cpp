@@ -30,7 +30,7 @@ UiUpgradeScreen& UiUpgradeScreen::Create(Engine::Scene& scene, Engine::ObjectHan
     screen.SetupCanvas(15);
     // Between the header and the footer.
     auto& panel = UiFactory::Shape(scene, root.Handle(), "Panel", {{0, 0}, {1, 1}, {0, 20}, {-32, -440}},
-                                   EUiShape::RoundRect, UiPalette::Panel);
+                                   EUiShape::RoundRect, UiPalette::Panel.WithAlpha(1));
     panel.SetRadius(44);
     panel.SetRaycastTarget(true);
     const Engine::ObjectHandle cards =

@@ -6,6 +6,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/UiRenderer.h"
 #include "framework/Ecs/QuibFilter.h"
+#include "game/Configs/Loading/DataLoader.h"
 #include "game/Contexts/GameCtx.h"
 #include "game/Contexts/QuibCtx.h"
 #include "game/Features/Battle/Services/BattleService.h"
@@ -22,8 +23,12 @@
 
 #include <SDL_image.h>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
+#include <unistd.h>
 
 namespace Game::Testing {
 
@@ -131,6 +136,44 @@ void RunningGame::Gesture(Engine::Vec2 a, Engine::Vec2 b, int steps) {
     }
     Script().PointerUp(f + 2 + static_cast<std::uint64_t>(steps), b.x, b.y);
     Frames(steps + 6);
+}
+
+namespace {
+std::filesystem::path TestTmp() {
+    const char* tmp = std::getenv("QUIB_TEST_TMP");
+    return tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
+}
+} // namespace
+
+std::filesystem::path FreshHome(const std::string& name) {
+    const auto home = TestTmp() / ("towers-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    setenv("QUIB_HOME", home.c_str(), 1);
+    return home;
+}
+
+std::filesystem::path DataSkippingTutorial(const std::filesystem::path& home) {
+    const auto root = home / "data";
+    std::filesystem::remove_all(root);
+    std::filesystem::copy(DataLoader::DefaultRoot(), root, std::filesystem::copy_options::recursive);
+    const auto file = root / "settings" / "game.json";
+    nlohmann::json settings;
+    {
+        std::ifstream in(file);
+        in >> settings;
+    }
+    settings["IsSkipTutorial"] = true;
+    std::ofstream(file) << settings.dump(2);
+    return root;
+}
+
+std::filesystem::path OutputDir(const std::string& sub) {
+    const char* dir = std::getenv("QUIB_TEST_OUTPUT");
+    const std::filesystem::path out =
+        (dir && *dir ? std::filesystem::path(dir) : TestTmp().parent_path() / "test-output") / sub;
+    std::filesystem::create_directories(out);
+    return out;
 }
 
 int RenderPng(Engine::Scene& scene, int width, int height, const std::filesystem::path& file) {

@@ -86,6 +86,15 @@ struct RunningGame {
     GameStartup Startup;
 };
 
+// A fresh, empty folder for a test's saves and preferences (QUIB_HOME points there), under the build's
+// own test folder: other checkouts run the same tests at the same time.
+std::filesystem::path FreshHome(const std::string& name);
+// A copy of the shipped data under `home` whose game settings skip the tutorial for new games.
+std::filesystem::path DataSkippingTutorial(const std::filesystem::path& home);
+// Where a test leaves pictures for a person to look at: QUIB_TEST_OUTPUT, else the build's
+// test-output folder; `sub` under it, created.
+std::filesystem::path OutputDir(const std::string& sub);
+
 // Draws the scene's world and canvases at width x height into a PNG; returns how many different
 // colours a sampling of the image found (0 when it could not be written or read back).
 int RenderPng(Engine::Scene& scene, int width, int height, const std::filesystem::path& file);

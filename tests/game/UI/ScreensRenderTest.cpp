@@ -21,15 +21,6 @@ using Testing::RunningGame;
 
 namespace {
 
-// Where the pictures stay for a person to look at.
-std::filesystem::path OutputDir() {
-    const char* dir = std::getenv("QUIB_TEST_OUTPUT");
-    std::filesystem::path out = dir && *dir ? dir : std::filesystem::current_path() / "test-output";
-    out /= "screens";
-    std::filesystem::create_directories(out);
-    return out;
-}
-
 struct Shape {
     const char* Name;
     int Width, Height;
@@ -40,10 +31,7 @@ constexpr Shape Shapes[] = {{"window", 540, 960}, {"tall-phone", 540, 1200}, {"t
 class ScreensRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _home = std::filesystem::temp_directory_path() / "towers-screens-render";
-        std::filesystem::remove_all(_home);
-        std::filesystem::create_directories(_home);
-        setenv("QUIB_HOME", _home.c_str(), 1);
+        _home = Testing::FreshHome("screens");
         Engine::LogStream::SetEcho(false);
     }
     void TearDown() override {
@@ -52,7 +40,7 @@ protected:
     }
     void Render(RunningGame& game, const std::string& screen) {
         for (const Shape& s : Shapes) {
-            const auto file = OutputDir() / (screen + "-" + s.Name + ".png");
+            const auto file = Testing::OutputDir("screens") / (screen + "-" + s.Name + ".png");
             EXPECT_GT(Testing::RenderPng(game.Scene, s.Width, s.Height, file), 8) << file;
         }
     }
@@ -62,7 +50,7 @@ protected:
 // Every screen of the game drawn at the window's size and at phone and tablet shapes.
 TEST_F(ScreensRenderTest, EveryScreenDrawsAtEveryShape) {
     RunningGame game(100000);
-    game.Start();
+    game.Start(Testing::DataSkippingTutorial(_home));
     game.Frames(10);
     Render(game, "fight");
 
