@@ -1,5 +1,6 @@
 #include "tests/game/Startup/RunningGame.h"
 
+#include "engine/App/CreateApp.h"
 #include "engine/Paths.h"
 #include "engine/Render/SoftwareCanvas.h"
 #include "engine/Time.h"
@@ -22,11 +23,14 @@
 #include "uikit/Buttons/UiButton.h"
 
 #include <SDL_image.h>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
+#include <stdexcept>
 #include <thread>
 #include <unistd.h>
 
@@ -72,6 +76,20 @@ bool RunningGame::IsInteractive() const {
 
 void RunningGame::Start(const std::filesystem::path& dataRoot) {
     Begin(dataRoot);
+    WaitInteractive();
+}
+
+std::unique_ptr<Engine::App> RunningGame::ExecutableApp() {
+    const std::array<const char*, 2> args{"towers", "--headless"};
+    std::string error;
+    const auto options = Engine::LaunchOptions::Parse(std::span<const char* const>(args), error);
+    if (!options) throw std::logic_error(error);
+    auto app = Engine::CreateApp(*options, error);
+    if (!app) throw std::runtime_error(error);
+    return app;
+}
+
+void RunningGame::WaitInteractive() {
     for (int i = 0; i < MaxStartupFrames && !IsInteractive(); ++i)
         App->Frame(Dt);
     // A web request still waiting for the network ends on the real clock (its time-out at most).

@@ -58,8 +58,13 @@ struct RunningGame {
 
     // The start-up has finished and the loading splash is gone: touches reach the game.
     bool IsInteractive() const;
-    // Starts and runs frames until the game is interactive (or MaxStartupFrames have passed).
+    // Starts and runs frames until the game is interactive (see WaitInteractive).
     void Start(const std::filesystem::path& dataRoot = DataLoader::DefaultRoot());
+    // Frames until the game is interactive: MaxStartupFrames at once, then frames paced by the real
+    // clock while a web request waits for the network (20 s at most).
+    void WaitInteractive();
+    // An app the way the executable makes it for `--headless`.
+    static std::unique_ptr<Engine::App> ExecutableApp();
     // Starts only: the sequence goes on in the frames that follow.
     void Begin(const std::filesystem::path& dataRoot = DataLoader::DefaultRoot());
     void Frames(int n);

@@ -15,11 +15,13 @@
 #include "tests/game/Startup/RunningGame.h"
 #include "uikit/Buttons/UiButton.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -121,15 +123,24 @@ TEST_F(StartupSequenceTest, StepsInOrderWithTheirProgressAndNoRunBeforeTheEnd) {
 }
 
 // With every endpoint refused or silent, the game is interactive within the detections' time-outs:
-// 3 s for the country, 1 s for the test device.
+// 3 s for the country, 1 s for the test device. Frames follow the real clock, as in a window.
 TEST_F(StartupSequenceTest, EveryEndpointUnreachableStillStartsWithinTheTimeOuts) {
     for (const char* base : {"https://127.0.0.1:1", "https://10.255.255.1"}) {
         Unreachable(base);
         RunningGame game(0);
         game.Begin(_data);
-        const int frames = FramesToInited(game);
-        EXPECT_LE(frames, static_cast<int>((3 + 1 + 0.5) * 60)) << base;
-        EXPECT_TRUE(game.Startup.IsInited()) << base;
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        auto last = start;
+        while (!game.IsInteractive() && Clock::now() - start < std::chrono::seconds(20)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const auto now = Clock::now();
+            game.App->Frame(std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        EXPECT_TRUE(game.IsInteractive()) << base;
+        EXPECT_LE(seconds, 3 + 1 + 1.5) << base;
     }
 }
 
