@@ -50,6 +50,24 @@ KestroUiKit::Buttons::UiButton& UiFactory::Button(Engine::Scene& scene, Engine::
     return button;
 }
 
+KestroUiKit::Buttons::UiButton*
+UiFactory::ButtonAt(const Engine::Scene& scene, std::span<const Engine::ObjectHandle> buttons, int index) {
+    if (index < 0 || index >= static_cast<int>(buttons.size())) return nullptr;
+    const Engine::SceneObject* o = scene.Get(buttons[static_cast<std::size_t>(index)]);
+    return o ? o->GetComponent<KestroUiKit::Buttons::UiButton>() : nullptr;
+}
+
+std::string UiFactory::TextOf(const Engine::Scene& scene, Engine::ObjectHandle label) {
+    const Engine::SceneObject* o = scene.Get(label);
+    const auto* text = o ? o->GetComponent<Engine::Label>() : nullptr;
+    return text ? text->Text() : std::string();
+}
+
+void UiFactory::SetText(const Engine::Scene& scene, Engine::ObjectHandle label, std::string text) {
+    const Engine::SceneObject* o = scene.Get(label);
+    if (auto* l = o ? o->GetComponent<Engine::Label>() : nullptr) l->SetText(std::move(text));
+}
+
 Engine::Tween UiFactory::TweenFloat(Engine::Scene& scene, Engine::ObjectHandle object,
                                     float (*get)(const Engine::SceneObject&),
                                     void (*set)(Engine::SceneObject&, float), float end, float duration) {

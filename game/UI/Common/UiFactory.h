@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
 #include "engine/Render/Color.h"
 #include "engine/Scene/ObjectHandle.h"
-#include "engine/Math/Vec2.h"
 #include "engine/Tween/Tween.h"
 #include "engine/Ui/Label.h"
 #include "game/UI/Common/UiShape.h"
 
 #include <functional>
+#include <span>
 #include <string>
 
 namespace Engine {
@@ -69,6 +70,13 @@ public:
     static KestroUiKit::Buttons::UiButton& Button(Engine::Scene& scene, Engine::ObjectHandle parent,
                                                   std::string name, const UiPlace& place,
                                                   Engine::Color color);
+
+    // The button on the object at `index` of `buttons`; null out of range or once gone.
+    static KestroUiKit::Buttons::UiButton* ButtonAt(const Engine::Scene& scene,
+                                                    std::span<const Engine::ObjectHandle> buttons, int index);
+    // The text of the label on `label`'s object; empty once it is gone.
+    static std::string TextOf(const Engine::Scene& scene, Engine::ObjectHandle label);
+    static void SetText(const Engine::Scene& scene, Engine::ObjectHandle label, std::string text);
 
     // A tween of one float of an object, linked to it: it stops touching the object once it is gone.
     static Engine::Tween TweenFloat(Engine::Scene& scene, Engine::ObjectHandle object,

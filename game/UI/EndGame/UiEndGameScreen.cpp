@@ -20,20 +20,18 @@ using Common::UiPlace;
 using Common::UiShape;
 
 UiEndGameScreen& UiEndGameScreen::Create(Engine::Scene& scene, Engine::ObjectHandle parent) {
-    Engine::SceneObject& root = *scene.Get(scene.Create("UiEndGameScreen", parent));
-    auto& screen = root.AddComponent<UiEndGameScreen>();
-    screen.SetupCanvas(30);
+    auto& screen = CreateOn<UiEndGameScreen>(scene, parent, "UiEndGameScreen", 30);
     // The battle stays visible, dimmed, and takes no touches while the result is up.
     auto& dim =
-        UiFactory::Shape(scene, root.Handle(), "Dim", UiPlace::Fill(), EUiShape::RoundRect, UiPalette::Dim);
+        UiFactory::Shape(scene, screen.Handle(), "Dim", UiPlace::Fill(), EUiShape::RoundRect, UiPalette::Dim);
     dim.SetRadius(0);
     dim.SetRaycastTarget(true);
 
     screen._victorySpriteBG = {UiPalette::Panel.WithAlpha(0.96f), UiPalette::Gold};
     screen._defeatSpriteBG = {Engine::Color{0.16f, 0.12f, 0.14f, 0.96f}, UiPalette::Red};
-    auto& panel =
-        UiFactory::Shape(scene, root.Handle(), "RewardPanel", UiPlace::At({0.5f, 0.5f}, {0, 60}, {880, 820}),
-                         EUiShape::RoundRect, screen._victorySpriteBG.Fill);
+    auto& panel = UiFactory::Shape(scene, screen.Handle(), "RewardPanel",
+                                   UiPlace::At({0.5f, 0.5f}, {0, 60}, {880, 820}), EUiShape::RoundRect,
+                                   screen._victorySpriteBG.Fill);
     panel.SetRadius(60);
     panel.SetOutline(10);
     panel.SetSecondary(screen._victorySpriteBG.Rim);
@@ -65,9 +63,7 @@ void UiEndGameScreen::Init(ICtxForUi& ctx) {
 }
 
 KestroUiKit::Buttons::UiButton* UiEndGameScreen::NextButton(int index) const {
-    if (index < 0 || index >= NextButtonsCount()) return nullptr;
-    const Engine::SceneObject* o = GetScene().Get(_nextBtns[static_cast<std::size_t>(index)]);
-    return o ? o->GetComponent<KestroUiKit::Buttons::UiButton>() : nullptr;
+    return UiFactory::ButtonAt(GetScene(), _nextBtns, index);
 }
 
 void UiEndGameScreen::SetEndGameStatus(bool isPlayerWin, int reward) {
@@ -82,15 +78,14 @@ void UiEndGameScreen::SetEndGameStatus(bool isPlayerWin, int reward) {
     }
     SetLabel(_titleText, isPlayerWin ? "end_title_win" : "end_title_lose");
     SetLabel(_btnText, isPlayerWin ? "end_next" : "end_restart");
-    if (const Engine::SceneObject* coins = scene.Get(_countCoinsText))
-        coins->GetComponent<Engine::Label>()->SetText(std::to_string(reward));
+    UiFactory::SetText(scene, _countCoinsText, std::to_string(reward));
 }
 
 void UiEndGameScreen::SetLabel(Engine::ObjectHandle label, const std::string& key) {
     if (!_localization) return;
     Engine::Scene* scene = &GetScene();
     _localization->GetLocalizedStringAsync("MainStringTable", key, [scene, label](const std::string& text) {
-        if (const Engine::SceneObject* o = scene->Get(label)) o->GetComponent<Engine::Label>()->SetText(text);
+        UiFactory::SetText(*scene, label, text);
     });
 }
 
@@ -114,18 +109,15 @@ void UiEndGameScreen::DoAnimScale() {
 }
 
 std::string UiEndGameScreen::TitleText() const {
-    const Engine::SceneObject* o = GetScene().Get(_titleText);
-    return o ? o->GetComponent<Engine::Label>()->Text() : std::string();
+    return UiFactory::TextOf(GetScene(), _titleText);
 }
 
 std::string UiEndGameScreen::ButtonText() const {
-    const Engine::SceneObject* o = GetScene().Get(_btnText);
-    return o ? o->GetComponent<Engine::Label>()->Text() : std::string();
+    return UiFactory::TextOf(GetScene(), _btnText);
 }
 
 std::string UiEndGameScreen::CoinsText() const {
-    const Engine::SceneObject* o = GetScene().Get(_countCoinsText);
-    return o ? o->GetComponent<Engine::Label>()->Text() : std::string();
+    return UiFactory::TextOf(GetScene(), _countCoinsText);
 }
 
 bool UiEndGameScreen::IsVictorySprite() const {

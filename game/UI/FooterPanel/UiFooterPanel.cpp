@@ -23,11 +23,9 @@ constexpr float ButtonGap = 14;
 } // namespace
 
 UiFooterPanel& UiFooterPanel::Create(Engine::Scene& scene, Engine::ObjectHandle parent) {
-    Engine::SceneObject& root = *scene.Get(scene.Create("UiFooterPanel", parent));
-    auto& panel = root.AddComponent<UiFooterPanel>();
-    panel.SetupCanvas(20);
+    auto& panel = CreateOn<UiFooterPanel>(scene, parent, "UiFooterPanel", 20);
     auto& bar =
-        UiFactory::Shape(scene, root.Handle(), "Bar", {{0, 0}, {1, 0}, {0, 16}, {-32, 210}, {0.5f, 0}},
+        UiFactory::Shape(scene, panel.Handle(), "Bar", {{0, 0}, {1, 0}, {0, 16}, {-32, 210}, {0.5f, 0}},
                          EUiShape::RoundRect, UiPalette::Panel);
     bar.SetRadius(44);
     panel._bar = bar.Handle();

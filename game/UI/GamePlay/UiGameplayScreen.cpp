@@ -21,21 +21,19 @@ using Common::UiPalette;
 using Common::UiPlace;
 
 UiGameplayScreen& UiGameplayScreen::Create(Engine::Scene& scene, Engine::ObjectHandle parent) {
-    Engine::SceneObject& root = *scene.Get(scene.Create("UiGameplayScreen", parent));
-    auto& screen = root.AddComponent<UiGameplayScreen>();
-    screen.SetupCanvas(10);
+    auto& screen = CreateOn<UiGameplayScreen>(scene, parent, "UiGameplayScreen", 10);
     // One low row under the header, which stays during battles; the bar sits where the footer was.
-    auto& back = UiFactory::Button(scene, root.Handle(), "BackButton",
+    auto& back = UiFactory::Button(scene, screen.Handle(), "BackButton",
                                    UiPlace::At({0, 1}, {32, -160}, {112, 84}), UiPalette::PanelLight);
     UiFactory::Shape(scene, back.Handle(), "BackIcon", UiPlace::Fill(26), EUiShape::Back, UiPalette::Text);
     screen._backBtn = back.Handle();
 
     auto& plate =
-        UiFactory::Shape(scene, root.Handle(), "LevelPlate", UiPlace::At({0.5f, 1}, {0, -160}, {440, 84}),
+        UiFactory::Shape(scene, screen.Handle(), "LevelPlate", UiPlace::At({0.5f, 1}, {0, -160}, {440, 84}),
                          EUiShape::RoundRect, UiPalette::Panel);
     plate.SetRadius(40);
     screen._levelText = UiFactory::Text(scene, plate.Handle(), "LevelText", UiPlace::Fill(), 46).Handle();
-    screen._sliderStatus = UiStatusBar::Create(scene, root.Handle(), 11).Handle();
+    screen._sliderStatus = UiStatusBar::Create(scene, screen.Handle(), 11).Handle();
     return screen;
 }
 
@@ -81,8 +79,7 @@ void UiGameplayScreen::SetActiveBackToMenuBtn(bool isActive) {
 }
 
 std::string UiGameplayScreen::LevelText() const {
-    const Engine::SceneObject* o = GetScene().Get(_levelText);
-    return o ? o->GetComponent<Engine::Label>()->Text() : std::string();
+    return UiFactory::TextOf(GetScene(), _levelText);
 }
 
 } // namespace Game::UI::GamePlay

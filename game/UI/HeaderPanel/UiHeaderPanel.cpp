@@ -14,12 +14,10 @@ using Common::UiPalette;
 using Common::UiPlace;
 
 UiHeaderPanel& UiHeaderPanel::Create(Engine::Scene& scene, Engine::ObjectHandle parent) {
-    Engine::SceneObject& root = *scene.Get(scene.Create("UiHeaderPanel", parent));
-    auto& panel = root.AddComponent<UiHeaderPanel>();
-    panel.SetupCanvas(20);
+    auto& panel = CreateOn<UiHeaderPanel>(scene, parent, "UiHeaderPanel", 20);
 
     auto& bar =
-        UiFactory::Shape(scene, root.Handle(), "Bar", {{0, 1}, {1, 1}, {0, -16}, {-32, 136}, {0.5f, 1}},
+        UiFactory::Shape(scene, panel.Handle(), "Bar", {{0, 1}, {1, 1}, {0, -16}, {-32, 136}, {0.5f, 1}},
                          EUiShape::RoundRect, UiPalette::Panel);
     bar.SetRadius(44);
     const Engine::ObjectHandle b = bar.Handle();
@@ -41,21 +39,19 @@ UiHeaderPanel& UiHeaderPanel::Create(Engine::Scene& scene, Engine::ObjectHandle 
 }
 
 void UiHeaderPanel::SetMsText(std::string_view amount) {
-    if (auto* label = _currencySoftText.Get(GetScene())) label->SetText(std::string(amount));
+    UiFactory::SetText(GetScene(), _currencySoftText.Object(), std::string(amount));
 }
 
 void UiHeaderPanel::SetDmgText(int amount) {
-    if (auto* label = _damageText.Get(GetScene())) label->SetText(std::to_string(amount));
+    UiFactory::SetText(GetScene(), _damageText.Object(), std::to_string(amount));
 }
 
 std::string UiHeaderPanel::MsText() const {
-    const auto* label = _currencySoftText.Get(GetScene());
-    return label ? label->Text() : std::string();
+    return UiFactory::TextOf(GetScene(), _currencySoftText.Object());
 }
 
 std::string UiHeaderPanel::DmgText() const {
-    const auto* label = _damageText.Get(GetScene());
-    return label ? label->Text() : std::string();
+    return UiFactory::TextOf(GetScene(), _damageText.Object());
 }
 
 } // namespace Game::UI::HeaderPanel

@@ -15,11 +15,9 @@ using Common::UiPalette;
 using Common::UiPlace;
 
 UiFightScreen& UiFightScreen::Create(Engine::Scene& scene, Engine::ObjectHandle parent) {
-    Engine::SceneObject& root = *scene.Get(scene.Create("UiFightScreen", parent));
-    auto& screen = root.AddComponent<UiFightScreen>();
-    screen.SetupCanvas(10);
+    auto& screen = CreateOn<UiFightScreen>(scene, parent, "UiFightScreen", 10);
     // Low on the screen, above the footer, where a thumb reaches it.
-    auto& play = UiFactory::Button(scene, root.Handle(), "PlayButton",
+    auto& play = UiFactory::Button(scene, screen.Handle(), "PlayButton",
                                    {{0.5f, 0}, {0.5f, 0}, {0, 270}, {560, 200}, {0.5f, 0}}, UiPalette::Green);
     UiFactory::Shape(scene, play.Handle(), "PlayIcon", UiPlace::Fill(40), EUiShape::Play, UiPalette::Text);
     screen._playBtns.push_back(play.Handle());
@@ -33,9 +31,7 @@ void UiFightScreen::Init(ICtxForUi& ctx) {
 }
 
 KestroUiKit::Buttons::UiButton* UiFightScreen::PlayButton(int index) const {
-    if (index < 0 || index >= PlayButtonsCount()) return nullptr;
-    const Engine::SceneObject* o = GetScene().Get(_playBtns[static_cast<std::size_t>(index)]);
-    return o ? o->GetComponent<KestroUiKit::Buttons::UiButton>() : nullptr;
+    return UiFactory::ButtonAt(GetScene(), _playBtns, index);
 }
 
 Engine::Rect UiFightScreen::GetRectButton(int index) const {

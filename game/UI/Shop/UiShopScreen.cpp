@@ -5,9 +5,7 @@
 namespace Game::UI::Shop {
 
 UiShopScreen& UiShopScreen::Create(Engine::Scene& scene, Engine::ObjectHandle parent) {
-    auto& screen = scene.Get(scene.Create("UiShopScreen", parent))->AddComponent<UiShopScreen>();
-    screen.SetupCanvas(15);
-    return screen;
+    return CreateOn<UiShopScreen>(scene, parent, "UiShopScreen", 15);
 }
 
 } // namespace Game::UI::Shop

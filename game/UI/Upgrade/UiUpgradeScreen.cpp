@@ -25,11 +25,9 @@ constexpr float CardStep = 270;
 }
 
 UiUpgradeScreen& UiUpgradeScreen::Create(Engine::Scene& scene, Engine::ObjectHandle parent) {
-    Engine::SceneObject& root = *scene.Get(scene.Create("UiUpgradeScreen", parent));
-    auto& screen = root.AddComponent<UiUpgradeScreen>();
-    screen.SetupCanvas(15);
+    auto& screen = CreateOn<UiUpgradeScreen>(scene, parent, "UiUpgradeScreen", 15);
     // Between the header and the footer.
-    auto& panel = UiFactory::Shape(scene, root.Handle(), "Panel", {{0, 0}, {1, 1}, {0, 20}, {-32, -440}},
+    auto& panel = UiFactory::Shape(scene, screen.Handle(), "Panel", {{0, 0}, {1, 1}, {0, 20}, {-32, -440}},
                                    EUiShape::RoundRect, UiPalette::Panel.WithAlpha(1));
     panel.SetRadius(44);
     panel.SetRaycastTarget(true);
@@ -129,13 +127,11 @@ void UiUpgradeScreen::SetUpgradePriceText(int unitType, int price) {
 }
 
 std::string UiUpgradeScreen::TimeBonusText() const {
-    const auto* o = GetScene().Get(_spawnTimeBonusText);
-    return o ? o->GetComponent<Engine::Label>()->Text() : std::string();
+    return UiFactory::TextOf(GetScene(), _spawnTimeBonusText);
 }
 
 std::string UiUpgradeScreen::TimeBonusPriceText() const {
-    const auto* o = GetScene().Get(_spawnTimeButtonText);
-    return o ? o->GetComponent<Engine::Label>()->Text() : std::string();
+    return UiFactory::TextOf(GetScene(), _spawnTimeButtonText);
 }
 
 bool UiUpgradeScreen::IsTimeBonusMaxShown() const {

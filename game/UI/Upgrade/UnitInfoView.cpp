@@ -134,13 +134,11 @@ void UnitInfoView::SetUpgradePriceText(int price) {
 }
 
 std::string UnitInfoView::StrengthText() const {
-    const Engine::Label* label = LabelOf(_unitTypeText);
-    return label ? label->Text() : std::string();
+    return UiFactory::TextOf(GetScene(), _unitTypeText);
 }
 
 std::string UnitInfoView::PriceText() const {
-    const Engine::Label* label = LabelOf(_upgradePriceText);
-    return label ? label->Text() : std::string();
+    return UiFactory::TextOf(GetScene(), _upgradePriceText);
 }
 
 bool UnitInfoView::IsMaxShown() const {

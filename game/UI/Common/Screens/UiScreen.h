@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/Scene/ObjectHandle.h"
+#include "engine/Scene/Scene.h"
 #include "uikit/Screens/UiScreenBase.h"
+
+#include <string>
+#include <utility>
 
 namespace Game {
 class ICtxForUi;
@@ -13,6 +18,15 @@ namespace Game::UI::Common::Screens {
 class UiScreen : public KestroUiKit::Screens::UiScreenBase {
 public:
     virtual void Init(ICtxForUi& ctx) = 0;
+
+    // A new object under `parent` with a screen of class T on its own canvas at `sortingOrder`.
+    template <class T>
+    static T& CreateOn(Engine::Scene& scene, Engine::ObjectHandle parent, std::string name,
+                       int sortingOrder) {
+        T& screen = scene.Get(scene.Create(std::move(name), parent))->template AddComponent<T>();
+        static_cast<UiScreen&>(screen).SetupCanvas(sortingOrder);
+        return screen;
+    }
 
 protected:
     UiScreen() = default;

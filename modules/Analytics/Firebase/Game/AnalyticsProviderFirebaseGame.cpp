@@ -24,46 +24,25 @@ void Verbose(const std::string& text) {
 }
 } // namespace
 
-AnalyticsProviderFirebaseGame::AnalyticsProviderFirebaseGame(const AnalyticsManagerConfig& config)
-    : _initializer(config.FirebaseInit) {
-    if (!_initializer) throw std::logic_error("the second analytics service is on but its SDK is not given");
+AnalyticsProviderFirebaseGame::AnalyticsProviderFirebaseGame(const AnalyticsManagerConfig& config) {
+    if (!config.FirebaseInit)
+        throw std::logic_error("the second analytics service is on but its SDK is not given");
     Engine::Preferences& prefs = config.Prefs ? *config.Prefs : Engine::Preferences::Default();
-    _autoDataSender.emplace(_initializer->Sdk(), prefs, config.DeviceBridge,
+    _autoDataSender.emplace(config.FirebaseInit->Sdk(), prefs, config.DeviceBridge,
                             config.AppVersion.empty() ? std::string(Engine::AppVersion) : config.AppVersion);
-    _sendBuffer = std::make_unique<Components::DataSendBuffer>();
     if (config.IsTester) ModulesLogger::Info(ELogTag::Analytics, "[Firebase Game] Set tester");
     _autoDataSender->Send(config);
-    if (!_initializer->IsInitialized()) {
-        _subscription = _initializer->SubscribeEvInitialized([this] { OnInitialized(); });
-        _initializer->Init();
-    } else {
-        Verbose("[Firebase Game] Initialized");
-        _isInitialized = true;
-    }
-}
-
-AnalyticsProviderFirebaseGame::~AnalyticsProviderFirebaseGame() {
-    if (_subscription) _initializer->UnsubscribeEvInitialized(_subscription);
-}
-
-void AnalyticsProviderFirebaseGame::OnInitialized() {
-    Verbose("[Firebase Game] Initialized");
-    _isInitialized = true;
-    if (_sendBuffer) {
-        _sendBuffer->SendCached(_initializer->Sdk());
-        _sendBuffer->Dispose();
-        _sendBuffer.reset();
-    }
+    _gate.Open(config.FirebaseInit, "[Firebase Game] Initialized");
 }
 
 void AnalyticsProviderFirebaseGame::SetProperty(std::string_view name, std::string_view value,
                                                 std::string_view shown) {
-    if (_isInitialized) {
+    if (_gate.IsReady()) {
         Verbose(fmt::format("[Firebase Game] Prop has been set: {}, {}", name, shown));
-        _initializer->Sdk().SetUserProperty(name, value);
+        _gate.Initializer().Sdk().SetUserProperty(name, value);
     } else {
         Verbose(fmt::format("[Firebase Game] Prop has been cached: {}, {}", name, shown));
-        _sendBuffer->CacheProperty(name, value);
+        _gate.Buffer()->CacheProperty(name, value);
     }
 }
 
@@ -108,12 +87,12 @@ void AnalyticsProviderFirebaseGame::LogEvent(const AnalyticsEventDto& dto) {
 }
 
 void AnalyticsProviderFirebaseGame::TrySendEvent() {
-    if (_isInitialized) {
+    if (_gate.IsReady()) {
         Verbose("[Firebase Game] Send event: " + _eventData.Name());
-        _eventData.ReportEvent(_initializer->Sdk());
+        _eventData.ReportEvent(_gate.Initializer().Sdk());
     } else {
         Verbose("[Firebase Game] Cache event: " + _eventData.Name());
-        _sendBuffer->CacheEvent(_eventData);
+        _gate.Buffer()->CacheEvent(_eventData);
     }
 }
 

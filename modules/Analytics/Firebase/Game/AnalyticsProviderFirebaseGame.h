@@ -1,6 +1,6 @@
 #pragma once
-#include "modules/Analytics/Firebase/Components/DataSendBuffer.h"
 #include "modules/Analytics/Firebase/Components/EventDataFirebase.h"
+#include "modules/Analytics/Firebase/Components/ReadyGate.h"
 #include "modules/Analytics/Firebase/Product/AutoDataSender.h"
 #include "modules/Analytics/Providers/IAnalyticsProvider.h"
 
@@ -22,7 +22,6 @@ class AnalyticsProviderFirebaseGame final : public Providers::IAnalyticsProvider
 public:
     // Needs config.FirebaseInit (the manager makes it from the SDK).
     explicit AnalyticsProviderFirebaseGame(const AnalyticsManagerConfig& config);
-    ~AnalyticsProviderFirebaseGame() override;
 
     void SetCustomProperty(std::string_view name, std::string_view value) override;
     void SetCustomProperty(std::string_view name, int value) override;
@@ -34,20 +33,15 @@ public:
     void LogOnBoardStep(int step, bool isLast) override;
     void SendBufferedEvents() override {}
 
-    bool IsInitialized() const { return _isInitialized; }
-    std::size_t CachedEventsCount() const { return _sendBuffer ? _sendBuffer->CachedEventsCount() : 0; }
+    bool IsInitialized() const { return _gate.IsReady(); }
 
 private:
     void TrySendEvent();
     void SetProperty(std::string_view name, std::string_view value, std::string_view shown);
-    void OnInitialized();
 
-    std::shared_ptr<Common::FirebaseInitializer> _initializer;
     Components::EventDataFirebase _eventData;
     std::optional<Product::AutoDataSender> _autoDataSender;
-    std::unique_ptr<Components::DataSendBuffer> _sendBuffer;
-    int _subscription = 0;
-    bool _isInitialized = false;
+    Components::ReadyGate _gate;
 };
 
 } // namespace KestroModules::Analytics::Firebase::Game

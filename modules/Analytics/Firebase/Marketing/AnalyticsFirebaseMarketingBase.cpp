@@ -20,13 +20,6 @@ void Verbose(const std::string& text) {
 }
 } // namespace
 
-AnalyticsFirebaseMarketingBase::AnalyticsFirebaseMarketingBase()
-    : _sendBuffer(std::make_unique<Components::DataSendBuffer>()) {}
-
-AnalyticsFirebaseMarketingBase::~AnalyticsFirebaseMarketingBase() {
-    if (_subscription) _initializer->UnsubscribeEvInitialized(_subscription);
-}
-
 void AnalyticsFirebaseMarketingBase::Init(const AnalyticsManagerConfig& config) {
     _isTester = config.IsTester;
     _isSendOnlyFirstPayment = config.IsFirebaseSendOnlyFirstPayment;
@@ -36,38 +29,19 @@ void AnalyticsFirebaseMarketingBase::Init(const AnalyticsManagerConfig& config) 
         Verbose("[Firebase Marketing]  [Tester] SDK initialized");
         return;
     }
-    _initializer = config.FirebaseInit;
-    if (!_initializer)
-        throw std::logic_error("the marketing part is on but the second service's SDK is not given");
     Verbose("[Firebase Marketing]  Initializing Firebase SDK");
-    if (!_initializer->IsInitialized()) {
-        _subscription = _initializer->SubscribeEvInitialized([this] { OnInitialized(); });
-        _initializer->Init();
-    } else {
-        Verbose("[Firebase Marketing] Initialized");
-        _isInitialized = true;
-    }
-}
-
-void AnalyticsFirebaseMarketingBase::OnInitialized() {
-    Verbose("[Firebase Marketing] Initialized");
-    _isInitialized = true;
-    if (_sendBuffer) {
-        _sendBuffer->SendCached(_initializer->Sdk());
-        _sendBuffer->Dispose();
-        _sendBuffer.reset();
-    }
+    _gate.Open(config.FirebaseInit, "[Firebase Marketing] Initialized");
 }
 
 void AnalyticsFirebaseMarketingBase::ReportEvent() {
     if (_isTester) {
         Verbose("[Firebase Marketing]  [Tester] Report event: " + _eventData.Name());
-    } else if (_isInitialized) {
+    } else if (_gate.IsReady()) {
         Verbose("[Firebase Marketing]  Event has been sent: " + _eventData.Name());
-        _eventData.ReportEvent(_initializer->Sdk());
+        _eventData.ReportEvent(_gate.Initializer().Sdk());
     } else {
         Verbose("[Firebase Marketing]  Event has been cached: " + _eventData.Name());
-        if (_sendBuffer) _sendBuffer->CacheEvent(_eventData);
+        _gate.Buffer()->CacheEvent(_eventData);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "modules/Analytics/Firebase/Components/DataSendBuffer.h"
 #include "modules/Analytics/Firebase/Components/EventDataFirebase.h"
+#include "modules/Analytics/Firebase/Components/ReadyGate.h"
 
 #include <memory>
 #include <string_view>
@@ -30,8 +30,8 @@ public:
     static constexpr std::string_view PP_FIRST_PAYMENT_KEY = "kestro_modules_firebase_first_payment";
     static constexpr std::string_view PP_AD_IMPRESSION_COUNT = "kestro_modules_firebase_ad_impression_count";
 
-    AnalyticsFirebaseMarketingBase();
-    virtual ~AnalyticsFirebaseMarketingBase();
+    AnalyticsFirebaseMarketingBase() = default;
+    virtual ~AnalyticsFirebaseMarketingBase() = default;
     AnalyticsFirebaseMarketingBase(const AnalyticsFirebaseMarketingBase&) = delete;
     AnalyticsFirebaseMarketingBase& operator=(const AnalyticsFirebaseMarketingBase&) = delete;
 
@@ -49,24 +49,20 @@ public:
     void LogPaymentUnVerified();
     void SendCustomEvent(std::string_view eventName);
 
-    bool IsInitialized() const { return _isInitialized; }
+    bool IsInitialized() const { return _gate.IsReady(); }
 
 private:
     void ReportEvent();
     int GetAdImpressionCount() const;
     void IncrementAdImpressionCount();
     void TrySendAdImpressionCount();
-    void OnInitialized();
 
     bool _isSendOnlyFirstPayment = false;
     bool _isSendDuplicates = false;
     bool _isTester = false;
-    bool _isInitialized = false;
     Components::EventDataFirebase _eventData;
-    std::unique_ptr<Components::DataSendBuffer> _sendBuffer;
-    std::shared_ptr<Common::FirebaseInitializer> _initializer;
+    Components::ReadyGate _gate;
     Engine::Preferences* _prefs = nullptr;
-    int _subscription = 0;
 };
 
 } // namespace KestroModules::Analytics::Firebase::Marketing
