@@ -5,7 +5,8 @@
 // spread along every path: from the first frame on they arrive (reinforcing their own tower or
 // attacking the other's), fight in the middle of the fought-over paths, die and capture, while the
 // towers go on producing. Prints ns per unit per frame (units averaged over the timed frames), the
-// captures and deaths seen, and the peak heap of the battle.
+// captures and the units gone from the paths, the heap allocations per frame and the peak heap of the
+// battle.
 #include "engine/LogStream.h"
 #include "engine/Random.h"
 #include "engine/Scene/Scene.h"
@@ -260,6 +261,7 @@ void BM_BattleFrame(benchmark::State& state) {
     double unitFrames = 0;
     int gone = 0;
     int captures = 0;
+    std::size_t frameAllocations = 0;
     {
         BattleBench battle(int(state.range(0)));
         for (int i = 0; i < 60; ++i) // the first second: paths settle, the first arrivals
@@ -267,7 +269,9 @@ void BM_BattleFrame(benchmark::State& state) {
         int units = battle.Units();
         battle.Captures();
         for (auto _ : state) {
+            const std::size_t before = allocations.load(std::memory_order_relaxed);
             battle.Frame();
+            frameAllocations += allocations.load(std::memory_order_relaxed) - before;
             state.PauseTiming();
             const int now = battle.Units();
             unitFrames += now;
@@ -283,6 +287,7 @@ void BM_BattleFrame(benchmark::State& state) {
         meanUnits, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["gone"] = gone; // net units that left the paths in a frame: arrivals and deaths
     state.counters["captures"] = captures;
+    state.counters["allocs_per_frame"] = double(frameAllocations) / double(state.iterations());
     state.counters["peak_MB"] = double(peakBytes.load() - baseBytes) / (1024.0 * 1024.0);
 }
 

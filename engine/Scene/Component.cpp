@@ -4,10 +4,6 @@
 
 namespace Engine {
 
-Scene& Component::GetScene() const {
-    return _object->GetScene();
-}
-
 bool Component::IsLive() const {
     return _live && _object && _object->IsAlive();
 }

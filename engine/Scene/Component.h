@@ -30,7 +30,8 @@ public:
     // False until the component is added to an object.
     bool IsAttached() const { return _object != nullptr; }
     SceneObject& Object() const { return *_object; }
-    Scene& GetScene() const;
+    // Kept beside the object pointer, so per-frame work needs no trip to the object.
+    Scene& GetScene() const { return *_scene; }
     ObjectHandle Handle() const;
     // Creation order across the scene; queries use it to break ties the same way every run.
     std::uint64_t Sequence() const { return _sequence; }
@@ -52,6 +53,7 @@ protected:
 private:
     friend class Scene;
     SceneObject* _object = nullptr;
+    Scene* _scene = nullptr;
     std::uint64_t _sequence = 0;
     bool _enabled = true;
     bool _live = false;

@@ -22,8 +22,11 @@ SceneObject& Scene::NewObject(std::string name, ObjectHandle parent) {
     } else {
         index = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
+        _positions.emplace_back();
     }
     Slot& slot = _slots[index];
+    slot.alive = true;
+    _positions[index] = {};
     const ObjectHandle h{index, slot.generation};
     slot.object = std::make_unique<SceneObject>(SceneObject::Key{}, *this, h, std::move(name));
     SceneObject& o = *slot.object;
@@ -68,7 +71,7 @@ ObjectHandle Scene::Instantiate(ObjectHandle original, ObjectHandle parent) {
     const float lr = src->LocalRotation();
     const ObjectHandle copy = Instantiate(original, parent, {}, 0);
     if (SceneObject* o = Get(copy)) {
-        o->_localPosition = lp;
+        o->SetLocalPosition(lp);
         o->_localRotation = lr;
     }
     return copy;
@@ -93,7 +96,7 @@ ObjectHandle Scene::Instantiate(ObjectHandle original, ObjectHandle parent, Vec3
         if (i == 0) _roots.pop_back();
         dst._activeSelf = src._activeSelf;
         dst._layer = src._layer;
-        dst._localPosition = src._localPosition;
+        dst.SetLocalPosition(src.LocalPosition());
         dst._localRotation = src._localRotation;
         dst._localScale = src._localScale;
         pairs.emplace_back(sources[i], dst.Handle());
@@ -105,6 +108,7 @@ ObjectHandle Scene::Instantiate(ObjectHandle original, ObjectHandle parent, Vec3
         for (const auto& c : src._components) {
             std::unique_ptr<Component> clone = c->Clone();
             clone->_object = &dst;
+            clone->_scene = this;
             clone->_sequence = _nextSequence++;
             clone->_enabled = c->_enabled;
             made.push_back(clone.get());
@@ -147,6 +151,10 @@ void Scene::Unlink(SceneObject& o) {
 
 void Scene::MarkDead(SceneObject& o) {
     o._alive = false;
+    _slots[o._handle.index].alive = false;
+    // Not updated from now on; its hooks run when it is freed.
+    for (const auto& c : o._components)
+        DropFromUpdates(*c);
     for (ObjectHandle c : o._children)
         if (SceneObject* child = GetAny(c)) MarkDead(*child);
 }
@@ -193,6 +201,7 @@ void Scene::FlushDestroyed() {
         for (ObjectHandle s : subtree) {
             Slot& slot = _slots[s.index];
             slot.object.reset();
+            slot.alive = false;
             ++slot.generation;
             if (slot.generation == 0) ++slot.generation;
             _free.push_back(s.index);
@@ -225,6 +234,7 @@ void Scene::Reparent(SceneObject& child, ObjectHandle parent, bool worldPosition
 
 void Scene::OnAttached(SceneObject& o, Component& c) {
     c._object = &o;
+    c._scene = this;
     c._sequence = _nextSequence++;
     RefreshLive(c);
 }
@@ -291,8 +301,7 @@ void Scene::UpdateComponents(float deltaTime) {
     const std::size_t count = _updating.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _updating[i];
-        // Gone from the list, or destroyed this frame (freed at frame end).
-        if (!c || !c->_object->_alive) continue;
+        if (!c) continue; // gone from the list (destroyed objects leave it at once)
         if (!c->_started) {
             c->_started = true;
             c->Start();

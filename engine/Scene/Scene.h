@@ -40,8 +40,14 @@ public:
     SceneObject* Get(ObjectHandle h) const {
         if (h.index >= _slots.size()) return nullptr;
         const Slot& s = _slots[h.index];
-        SceneObject* o = s.generation == h.generation ? s.object.get() : nullptr;
-        return o && o->_alive ? o : nullptr;
+        return s.generation == h.generation && s.alive ? s.object.get() : nullptr;
+    }
+    // The local position of a live object, found without touching the object itself (null
+    // when the handle names none); valid until the next object is made.
+    Vec3* LocalPositionOf(ObjectHandle h) {
+        if (h.index >= _slots.size()) return nullptr;
+        const Slot& s = _slots[h.index];
+        return s.generation == h.generation && s.alive ? &_positions[h.index] : nullptr;
     }
     std::span<const ObjectHandle> Roots() const { return _roots; }
 
@@ -88,8 +94,10 @@ public:
 private:
     struct Slot {
         std::uint32_t generation = 1;
+        bool alive = false; // the object's own flag, kept here for lookups
         std::unique_ptr<SceneObject> object;
     };
+    friend class SceneObject;
     SceneObject& NewObject(std::string name, ObjectHandle parent);
     SceneObject* GetAny(ObjectHandle h) const;
     void CollectSubtree(ObjectHandle root, std::vector<ObjectHandle>& out) const;
@@ -108,6 +116,7 @@ private:
     LayerTable _layerNames;
     TweenRunner _tweens;
     std::vector<Slot> _slots;
+    std::vector<Vec3> _positions; // local positions, by slot
     std::vector<std::uint32_t> _free;
     std::vector<ObjectHandle> _roots;
     std::vector<ObjectHandle> _pendingFree;
@@ -118,5 +127,16 @@ private:
     std::uint64_t _nextSequence = 1;
     float _deltaTime = 0;
 };
+
+} // namespace Engine
+
+namespace Engine {
+
+inline Vec3 SceneObject::LocalPosition() const {
+    return _scene->_positions[_handle.index];
+}
+inline void SceneObject::SetLocalPosition(Vec3 p) {
+    _scene->_positions[_handle.index] = p;
+}
 
 } // namespace Engine

@@ -28,28 +28,29 @@ void SceneObject::SetParent(ObjectHandle parent, bool worldPositionStays) {
 }
 
 Affine2 SceneObject::LocalToWorld() const {
-    const Affine2 local = Affine2::Trs(_localPosition.XY(), _localRotation, {_localScale.x, _localScale.y});
+    const Affine2 local = Affine2::Trs(LocalPosition().XY(), _localRotation, {_localScale.x, _localScale.y});
     const SceneObject* p = _scene->Get(_parent);
     return p ? p->LocalToWorld() * local : local;
 }
 
 Vec3 SceneObject::Position() const {
     const SceneObject* p = _scene->Get(_parent);
-    if (!p) return _localPosition;
-    const Vec2 xy = p->LocalToWorld().Apply(_localPosition.XY());
-    return {xy, p->Position().z + _localPosition.z};
+    const Vec3 lp = LocalPosition();
+    if (!p) return lp;
+    const Vec2 xy = p->LocalToWorld().Apply(lp.XY());
+    return {xy, p->Position().z + lp.z};
 }
 
 void SceneObject::SetPosition(Vec3 world) {
     const SceneObject* p = _scene->Get(_parent);
     if (!p) {
-        _localPosition = world;
+        SetLocalPosition(world);
         return;
     }
     Vec2 local;
     // A parent with a zero x or y scale has no inverse; keep the offset from it then.
     if (!p->LocalToWorld().TryInvertPoint(world.XY(), local)) local = world.XY() - p->Position().XY();
-    _localPosition = {local, world.z - p->Position().z};
+    SetLocalPosition({local, world.z - p->Position().z});
 }
 
 float SceneObject::Rotation() const {

@@ -53,8 +53,9 @@ public:
     ChildList Children() const { return {_children, _childGaps}; }
     void SetParent(ObjectHandle parent, bool worldPositionStays = true);
 
-    Vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    // Kept by the scene in one dense array, so walks over many objects stay in the cache.
+    Vec3 LocalPosition() const;
+    void SetLocalPosition(Vec3 p);
     float LocalRotation() const { return _localRotation; }
     void SetLocalRotation(float degrees) { _localRotation = degrees; }
     Vec3 LocalScale() const { return _localScale; }
@@ -102,10 +103,12 @@ private:
     std::vector<ObjectHandle> _children; // unset handles are gaps left by removed children
     std::size_t _childGaps = 0;
     std::size_t _indexInParent = 0; // in the parent's _children
-    Vec3 _localPosition;
     float _localRotation = 0;
     Vec3 _localScale{1, 1, 1};
     std::vector<std::unique_ptr<Component>> _components;
 };
 
 } // namespace Engine
+
+// The inline members that need the whole Scene.
+#include "engine/Scene/Scene.h"

@@ -6,6 +6,8 @@
 #include "game/World/WorldCtx.h"
 #include "game/World/WorldUnit.h"
 
+#include <algorithm>
+
 namespace Game::Features::Path::Systems {
 
 using Path::Components::PathComp;
@@ -35,16 +37,23 @@ void PathCacheRemoveSystem::RemovePaths() {
     }
 }
 
+// A path's two towers always differ, so the paths beside a retired one are those that join the same
+// pair of towers; they are visited in filter order, as a walk of all paths would meet them.
 void PathCacheRemoveSystem::UnitsFightOnHiddenPath() {
+    if (_pathToBeRemovedTagFilter.IsEmpty()) return;
+    _joined.clear();
+    int order = 0;
+    for (auto [qe, q] : _pathFilter.Each(_paths))
+        _joined.push_back({std::min(q.TowerA, q.TowerB), std::max(q.TowerA, q.TowerB), order++, qe});
+    std::sort(_joined.begin(), _joined.end());
     for (Quib::QuibEnt pe : _pathToBeRemovedTagFilter) {
         if (!_paths.Has(pe)) continue;
         const PathComp& p = _paths.Get(pe);
-        for (Quib::QuibEnt qe : _pathFilter) {
-            if (qe == pe) continue;
-            const PathComp& q = _paths.Get(qe);
-            const bool joinsA = p.TowerA == q.TowerA || p.TowerA == q.TowerB;
-            const bool joinsB = p.TowerB == q.TowerA || p.TowerB == q.TowerB;
-            if (!joinsA || !joinsB) continue;
+        const JoinedPath key{std::min(p.TowerA, p.TowerB), std::max(p.TowerA, p.TowerB), -1, {}};
+        for (auto it = std::lower_bound(_joined.begin(), _joined.end(), key);
+             it != _joined.end() && it->Low == key.Low && it->High == key.High; ++it) {
+            if (it->Path == pe) continue;
+            const PathComp& q = _paths.Get(it->Path);
             TryPair(p.UnitsAtoB, q.UnitsBtoA);
             TryPair(p.UnitsBtoA, q.UnitsAtoB);
             TryPair(p.UnitsAtoB, q.UnitsAtoB);
@@ -58,10 +67,10 @@ void PathCacheRemoveSystem::TryPair(const UnitListRef& sideA, const UnitListRef&
     const Quib::QuibEnt b = sideB->front();
     if (a == b || !_units.Has(a) || !_units.Has(b)) return;
     Engine::Scene& scene = _world->Scene();
-    const auto* va = scene.Get(_units.Get(a).View.Object());
-    const auto* vb = scene.Get(_units.Get(b).View.Object());
+    const Engine::Vec3* va = scene.LocalPositionOf(_units.Get(a).View.Object());
+    const Engine::Vec3* vb = scene.LocalPositionOf(_units.Get(b).View.Object());
     if (!va || !vb) return;
-    const Engine::Vec2 d = World::WorldUnit::PositionOf(*va) - World::WorldUnit::PositionOf(*vb);
+    const Engine::Vec2 d = va->XY() - vb->XY();
     if (d.Length() < MeetDistance) _resolveUnitCombatCmd.Add().Set(a, b, sideA, sideB);
 }
 

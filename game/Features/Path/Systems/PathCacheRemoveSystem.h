@@ -12,6 +12,8 @@
 #include "game/Features/Units/Commands/ResolveUnitCombatCmd.h"
 #include "game/Features/Units/Components/UnitComp.h"
 
+#include <vector>
+
 namespace Game {
 struct ConfigsCtx;
 struct ConfigBattle;
@@ -49,6 +51,21 @@ private:
                  const Features::Path::Components::UnitListRef& sideB);
 
     World::WorldCtx* _world = nullptr;
+
+    // Every path under the pair of towers it joins (either way round), in filter order within a
+    // pair: a retired path finds the paths beside it without a walk of all paths. Rebuilt each frame
+    // in which a path is retired; it keeps its capacity.
+    struct JoinedPath {
+        Quib::QuibEnt Low, High; // the towers, ordered
+        int Order = 0;           // position in the path filter
+        Quib::QuibEnt Path;
+        friend bool operator<(const JoinedPath& a, const JoinedPath& b) {
+            if (a.Low != b.Low) return a.Low < b.Low;
+            if (a.High != b.High) return a.High < b.High;
+            return a.Order < b.Order;
+        }
+    };
+    std::vector<JoinedPath> _joined;
 };
 
 } // namespace Game::Features::Path::Systems

@@ -56,10 +56,12 @@ void UnitsPathSystem::CanMovePath(UnitList& list, Quib::QuibEnt towerEnt) {
         const Quib::QuibEnt u = list[i];
         if (!_units.Has(u)) continue;
         const auto& unit = _units.Get(u);
-        Engine::SceneObject* view = scene.Get(unit.View.Object());
-        if (!view) continue;
+        // The view's position, read and written in the scene's dense array (the same value
+        // WorldUnit::PositionOf gives).
+        Engine::Vec3* at = scene.LocalPositionOf(unit.View.Object());
+        if (!at) continue;
 
-        Engine::Vec2 pos = World::WorldUnit::PositionOf(*view);
+        Engine::Vec2 pos = at->XY();
         const Engine::Vec2 d = target - pos;
         const float step = unit.MoveSpeed * dt;
         if (d.x != 0.f || d.y != 0.f) {
@@ -67,7 +69,7 @@ void UnitsPathSystem::CanMovePath(UnitList& list, Quib::QuibEnt towerEnt) {
                 pos = target;
             else
                 pos += d.Normalized() * step;
-            World::WorldUnit::SetPositionOf(*view, pos);
+            *at = {pos, 0.f};
         }
 
         if (Engine::Vec2::Distance(pos, target) <= arrive) {
@@ -86,10 +88,10 @@ void UnitsPathSystem::FightUnits() {
         const Quib::QuibEnt a = path.UnitsAtoB->front();
         const Quib::QuibEnt b = path.UnitsBtoA->front();
         if (!_units.Has(a) || !_units.Has(b)) continue;
-        const auto* va = scene.Get(_units.Get(a).View.Object());
-        const auto* vb = scene.Get(_units.Get(b).View.Object());
+        const Engine::Vec3* va = scene.LocalPositionOf(_units.Get(a).View.Object());
+        const Engine::Vec3* vb = scene.LocalPositionOf(_units.Get(b).View.Object());
         if (!va || !vb) continue;
-        const Engine::Vec2 d = World::WorldUnit::PositionOf(*va) - World::WorldUnit::PositionOf(*vb);
+        const Engine::Vec2 d = va->XY() - vb->XY();
         if (d.Length() < MeetDistance) _resolveUnitCombatCmd.Add().Set(a, b, path.UnitsAtoB, path.UnitsBtoA);
     }
 }
