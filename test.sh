@@ -28,6 +28,9 @@ smoke_home=$(mktemp -d)
 QUIB_HOME="$smoke_home" ./build/ci/towers --headless --frames 600
 rm -rf "$smoke_home"
 
+echo "== windowed smoke run (Xvfb)"
+./scripts/windowed-smoke.sh ./build/ci/towers
+
 echo "== benchmarks (release, one short pass each)"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"

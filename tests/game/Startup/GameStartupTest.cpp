@@ -3,6 +3,8 @@
 #include "engine/App/App.h"
 #include "engine/App/HeadlessBackend.h"
 #include "engine/LogStream.h"
+#include "engine/Paths.h"
+#include "engine/Preferences.h"
 #include "engine/Render/SoftwareCanvas.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneLoop.h"
@@ -30,6 +32,7 @@
 #include "game/World/WorldLoc.h"
 #include "game/World/WorldTower.h"
 #include "saves/QuibSaver.h"
+#include "saves/QuibSavesHelper.h"
 #include "tests/game/Startup/RunningGame.h"
 #include "uikit/Buttons/UiButton.h"
 
@@ -73,7 +76,8 @@ protected:
     }
 
     static bool IsNewGameOnDisk() {
-        auto saver = SavesSetup::BuildSaver();
+        Engine::Preferences prefs(Engine::Paths::PersistentData() / "prefs.json");
+        auto saver = SavesSetup::BuildSaver(Quib::QuibSavesHelper::GetPath(), prefs);
         bool isNewGame = false, isSavesLost = false;
         Quib::ELoadResult result{};
         std::string prevVer;
@@ -193,22 +197,26 @@ TEST_F(GameStartupTest, AWonBattleLeadsToTheNextLocation) {
 
 // Losing focus pauses: the progress is on disk while the game still runs.
 TEST_F(GameStartupTest, PauseSavesTheProgress) {
-    RunningGame game(30, Engine::InputScript().Focus(10, false).Focus(12, true));
+    RunningGame game(30);
     game.Start();
+    ASSERT_TRUE(game.Startup.IsInited());
+    const std::uint64_t f = Engine::Time::FrameCount();
+    game.Script().Focus(f + 10, false).Focus(f + 12, true);
     bool savedWhilePlaying = false;
     game.App->AddHook(Engine::EFramePhase::Render, [&] {
-        if (Engine::Time::FrameCount() == 20) savedWhilePlaying = !IsNewGameOnDisk();
+        if (Engine::Time::FrameCount() == f + 20) savedWhilePlaying = !IsNewGameOnDisk();
     });
     EXPECT_EQ(game.App->Run(), 0);
     EXPECT_TRUE(savedWhilePlaying);
 }
 
-// Before start-up has finished a pause writes nothing.
+// Before start-up has finished a pause writes nothing: here it waits for the privacy terms.
 TEST_F(GameStartupTest, PauseBeforeStartWritesNothing) {
-    RunningGame game(1);
+    RunningGame game(1, {}, false);
+    game.Start();
+    EXPECT_FALSE(game.Startup.IsInited());
     game.Startup.OnPause(true);
     game.Startup.OnPause(false);
-    EXPECT_FALSE(game.Startup.IsInited());
     EXPECT_TRUE(IsNewGameOnDisk());
 }
 
@@ -220,9 +228,11 @@ TEST_F(GameStartupTest, QuittingWithSavesOffWritesNothing) {
         std::ofstream game(data / "settings" / "game.json", std::ios::trunc);
         game << R"({"IsSavesOn": false, "IsSkipTutorial": true, "IsQA": false})";
     }
-    RunningGame game(30, Engine::InputScript().Focus(10, false).Focus(12, true));
-    game.Startup.Start(data);
-    game.App->SetGame(&game.Startup);
+    RunningGame game(30);
+    game.Start(data);
+    ASSERT_TRUE(game.Startup.IsInited());
+    const std::uint64_t f = Engine::Time::FrameCount();
+    game.Script().Focus(f + 10, false).Focus(f + 12, true);
     EXPECT_EQ(game.App->Run(), 0);
     const auto saves = _home / "files" / "saves";
     EXPECT_TRUE(!std::filesystem::exists(saves) || std::filesystem::is_empty(saves));
