@@ -246,7 +246,12 @@ void GameStartup::Update() {
 void GameStartup::OnPause(bool paused) {
     // Before the start-up has finished there is nothing to save; after the error panel the progress
     // may be half-updated, so it is not saved either.
-    if (!_isInited || _isStopped) return;
+    if (!_isInited) return;
+    if (_isStopped) {
+        // The progress is not saved, but the log keeps what led to the stop.
+        Quib::QuibLogger::OnApplicationPause(paused);
+        return;
+    }
     // The only place the progress is written. With saves off it is made anew at every start, so
     // nothing is written either. The logger writes its pending lines: the process may end now.
     using EGameAction = Globals::Analytics::AnalyticsManager::EGameAction;

@@ -217,8 +217,12 @@ TEST(HostileRun, ASavedProgressOutOfRangeIsRepairedAndAForgedVersionStaysOneLine
     model.Game->Tutor->IsCompleted = true;
     model.Game->Currency->Ms = std::numeric_limits<float>::quiet_NaN();
     Encode(home.Path() / "files" / "saves" / "save.qsv", model);
+    // A returning player: the privacy terms were accepted, so the start-up goes on to the saves.
+    std::filesystem::create_directories(home.Path() / "persistent");
+    std::ofstream(home.Path() / "persistent" / "prefs.json") << R"({"is_privacy_accepted": 1})";
 
-    const auto out = RunTowers(ShortRun, home.Path());
+    // Long enough for the start-up to reach the saves and the first save at quit.
+    const auto out = RunTowers({"--headless", "--frames", "600"}, home.Path());
     ASSERT_EQ(out.ExitCode, 0) << out.Stderr;
     const auto saved = Decode(home.Path() / "files" / "saves" / "save.qsv");
     ASSERT_NE(saved, nullptr);

@@ -254,10 +254,12 @@ TEST_F(GameStartupTest, BadDataStopsStartUp) {
 
 // Without an error panel the loop goes on after an exception; the log file keeps what happened.
 TEST_F(GameStartupTest, AnExceptionAtRunTimeReachesTheLogFile) {
-    RunningGame game(30);
+    RunningGame game(600);
     game.Start();
-    game.App->AddHook(Engine::EFramePhase::GameUpdate, [] {
-        if (Engine::Time::FrameCount() == 10) throw std::runtime_error("boom at run time");
+    // Ten frames into the running game, after the start-up has finished.
+    const auto at = Engine::Time::FrameCount() + 10;
+    game.App->AddHook(Engine::EFramePhase::GameUpdate, [at] {
+        if (Engine::Time::FrameCount() == at) throw std::runtime_error("boom at run time");
     });
     EXPECT_EQ(game.App->Run(), 0);
     std::ifstream in(_home / "persistent" / "logs.txt");
