@@ -11,15 +11,8 @@ using Quib::QuibSerializer;
 
 namespace {
 
-class QuibSaverBackup : public ::testing::Test {
+class QuibSaverBackup : public SaverFixture {
 protected:
-    std::vector<std::string> FolderNames() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "saves"))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     int ValueIn(const std::filesystem::path& file) const {
         return QuibSerializer::Deserialize<TestModel>(ReadBytes(file))->Value;
     }
@@ -27,14 +20,6 @@ protected:
         std::string log;
         return saver.Load(model, log);
     }
-
-    TempDir dir;
-    Engine::Preferences prefs{dir.Path() / "prefs.json"};
-    Quib::QuibSaver saver{dir.Path(), prefs};
-    EventLog info{saver.EvLogInfo};
-    EventLog error{saver.EvLogError};
-    std::filesystem::path main = dir.Path() / "saves" / "save.qsv";
-    std::filesystem::path backup = dir.Path() / "saves" / "b_save.qsv";
 };
 
 } // namespace

@@ -13,24 +13,7 @@ using Quib::QuibSerializer;
 
 namespace {
 
-class QuibSaverWrite : public ::testing::Test {
-protected:
-    std::vector<std::string> FolderNames() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "saves"))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    TempDir dir;
-    Engine::Preferences prefs{dir.Path() / "prefs.json"};
-    Quib::QuibSaver saver{dir.Path(), prefs};
-    EventLog info{saver.EvLogInfo};
-    EventLog error{saver.EvLogError};
-    std::filesystem::path main = dir.Path() / "saves" / "save.qsv";
-    std::filesystem::path backup = dir.Path() / "saves" / "b_save.qsv";
-};
+class QuibSaverWrite : public SaverFixture {};
 
 } // namespace
 

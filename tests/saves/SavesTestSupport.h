@@ -1,14 +1,18 @@
 #pragma once
+#include "engine/Preferences.h"
 #include "saves/IQuibSaveModel.h"
 #include "saves/QuibArchive.h"
 #include "saves/QuibSaveEvent.h"
+#include "saves/QuibSaver.h"
 #include "saves/QuibSerializer.h"
 #include "tests/engine/TestSupport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -93,5 +97,25 @@ inline void SetWriteTime(const std::filesystem::path& file, int secondsFromNow) 
     std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() +
                                                std::chrono::seconds(secondsFromNow));
 }
+
+// A saver over a fresh folder, with its logs recorded and the two save files' paths.
+class SaverFixture : public ::testing::Test {
+protected:
+    std::vector<std::string> FolderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "saves"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempDir dir;
+    Engine::Preferences prefs{dir.Path() / "prefs.json"};
+    Quib::QuibSaver saver{dir.Path(), prefs};
+    EventLog info{saver.EvLogInfo};
+    EventLog error{saver.EvLogError};
+    std::filesystem::path main = dir.Path() / "saves" / "save.qsv";
+    std::filesystem::path backup = dir.Path() / "saves" / "b_save.qsv";
+};
 
 } // namespace SavesTests
