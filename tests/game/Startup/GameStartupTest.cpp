@@ -238,6 +238,26 @@ TEST_F(GameStartupTest, QuittingWithSavesOffWritesNothing) {
     EXPECT_TRUE(!std::filesystem::exists(saves) || std::filesystem::is_empty(saves));
 }
 
+// A home that is a regular file holds no preferences, log or saves: once the privacy terms are accepted
+// for this session the game starts, says it plays without saving, and plays on.
+TEST_F(GameStartupTest, AHomeThatCannotHoldFilesPlaysOnWithoutSaving) {
+    const auto fileHome = _home / "home";
+    std::ofstream(fileHome) << "a regular file";
+    setenv("QUIB_HOME", fileHome.c_str(), 1);
+    std::string said;
+    const int id = Engine::LogStream::Subscribe(
+        [&said](std::string_view message, std::string_view, Engine::ELogType) { (said += message) += '\n'; });
+    RunningGame game(60);
+    game.Start();
+    Engine::LogStream::Unsubscribe(id);
+    ASSERT_TRUE(game.Startup.IsInited()) << said;
+    EXPECT_NE(said.find("playing without saving"), std::string::npos) << said;
+    game.PressPlay();
+    EXPECT_EQ(game.App->Run(), 0);
+    EXPECT_TRUE(game.IsPlayMode());
+    EXPECT_TRUE(std::filesystem::is_regular_file(fileHome));
+}
+
 // Data that cannot be loaded stops start-up with the loader's error; nothing of the game runs.
 TEST_F(GameStartupTest, BadDataStopsStartUp) {
     const auto empty = _home / "no-data";
