@@ -27,6 +27,7 @@
 #include "game/Models/SavesSetup.h"
 #include "game/UI/EndGame/UiEndGameScreen.h"
 #include "game/UI/Main/UiFightScreen.h"
+#include "game/UI/Splashes/UiPrivacyPolicySplash.h"
 #include "game/UI/UiCtx.h"
 #include "game/World/WorldCtx.h"
 #include "game/World/WorldLoc.h"
@@ -256,6 +257,21 @@ TEST_F(GameStartupTest, AHomeThatCannotHoldFilesPlaysOnWithoutSaving) {
     EXPECT_EQ(game.App->Run(), 0);
     EXPECT_TRUE(game.IsPlayMode());
     EXPECT_TRUE(std::filesystem::is_regular_file(fileHome));
+}
+
+// What a new player sees first: the loading splash, then the privacy terms above it.
+TEST_F(GameStartupTest, TheSplashesDraw) {
+    RunningGame game(RunningGame::MaxStartupFrames, {}, false);
+    game.Begin();
+    game.Frames(1);
+    const auto dir = Testing::OutputDir("splashes");
+    EXPECT_GT(Testing::RenderPng(game.Scene, 540, 960, dir / "loading.png"), 2);
+    auto& privacy = game.Startup.PrivacySplash();
+    for (int i = 0; i < RunningGame::MaxStartupFrames && !privacy.Object().ActiveSelf(); ++i)
+        game.Frames(1);
+    ASSERT_TRUE(privacy.Object().ActiveSelf());
+    game.Frames(30);
+    EXPECT_GT(Testing::RenderPng(game.Scene, 540, 960, dir / "privacy.png"), 4);
 }
 
 // Data that cannot be loaded stops start-up with the loader's error; nothing of the game runs.
