@@ -70,7 +70,9 @@ public:
         if (!object) return;
         Bin* bin = Find(typeid(*object));
         if (bin == nullptr) return; // never made here: freed by the pointer
-        bin->spare.reserve(bin->spare.size() + 1);
+        // Room first (growing as push_back would), so nothing is lost if the heap says no.
+        if (bin->spare.size() == bin->spare.capacity())
+            bin->spare.reserve(std::max<std::size_t>(8, bin->spare.size() * 2));
         Base* raw = object.release();
         void* block = dynamic_cast<void*>(raw); // the whole object, wherever the base sits in it
         std::destroy_at(raw);
