@@ -80,9 +80,10 @@ Engine::Tween UiFlyIconsAnimatorBase::BuildTween(Engine::RectTransform& iconRt, 
 void UiFlyIconsAnimatorBase::LaunchBurst(int iconId, const Engine::RectTransform* sourceRt,
                                          std::optional<Engine::Vec2> sourceWorldPos, int targetId,
                                          float delay, int iconsCount, float value) {
+    // No value (zero, negative or not a number) launches no icon.
+    if (!(value > 0) || iconsCount <= 0) return;
     int count = iconsCount;
     if (value < static_cast<float>(count)) count = static_cast<int>(std::ceil(value));
-    if (count <= 0) return;
     const float valuePerIcon = value / static_cast<float>(count);
     Engine::Vec2 source;
     if (sourceWorldPos)

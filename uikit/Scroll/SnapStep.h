@@ -3,17 +3,22 @@
 #include "uikit/Scroll/UiScrollView.h"
 
 #include <cmath>
+#include <limits>
 
 namespace KestroUiKit::Scroll::Detail {
 
-// The snap step the content stands on (halves to even), counted in scroll direction.
-inline int SnapStepOf(const UiScrollView& view) {
-    const float x = view.IsPosNegative() ? -view.ContentPos().x : view.ContentPos().x;
-    return static_cast<int>(std::nearbyint(x / view.SnapSize().x));
+// To the nearest whole number, halves to even; a value that is no count (no snap grid, a division by
+// zero) is 0 rather than an undefined conversion.
+inline int RoundHalfEven(float v) {
+    const float r = std::nearbyint(v);
+    if (!std::isfinite(r) || std::fabs(r) > static_cast<float>(std::numeric_limits<int>::max() / 2)) return 0;
+    return static_cast<int>(r);
 }
 
-inline int RoundHalfEven(float v) {
-    return static_cast<int>(std::nearbyint(v));
+// The snap step the content stands on, counted in scroll direction.
+inline int SnapStepOf(const UiScrollView& view) {
+    const float x = view.IsPosNegative() ? -view.ContentPos().x : view.ContentPos().x;
+    return RoundHalfEven(x / view.SnapSize().x);
 }
 
 } // namespace KestroUiKit::Scroll::Detail

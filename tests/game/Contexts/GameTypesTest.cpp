@@ -23,6 +23,7 @@ TEST(GameTypes, TheFeaturesAreGameTypesInNameOrder) {
                             "Game::Features::Loc::FeatureLoc",
                             "Game::Features::Path::FeaturePath",
                             "Game::Features::Projectile::FeatureProjectile",
+                            "Game::Features::ScreenMain::UiScreensMainFeature",
                             "Game::Features::Screens::FeatureScreens",
                             "Game::Features::Towers::FeatureTowers",
                             "Game::Features::Tutorial::FeatureTutorial",
