@@ -132,6 +132,19 @@ TEST_F(IconsScene, ShowingWhileHidingKeepsTheIconShownAndOutOfTheFreeList) {
     EXPECT_EQ(Log, (std::vector<std::string>{"x showing", "x hiding", "x showing"}));
 }
 
+// The group hands a hiding icon back once its hide ends; shown again before that, it never ends.
+TEST_F(IconsScene, AGroupIconShownAgainWhileHidingIsNotPooledAsFree) {
+    StarIcon& a = group.ShowIcon<StarIcon>("a");
+    Step(0.6f);
+    group.HideIcon("a");
+    Step(0.2f);
+    a.Show();
+    Step(0.6f);
+    EXPECT_EQ(group.FreeIconsCount(typeid(StarIcon)), 0u);
+    EXPECT_TRUE(a.Object().ActiveSelf());
+    EXPECT_NE(&group.ShowIcon<StarIcon>("b"), &a) << "a shown icon is not handed out again";
+}
+
 TEST_F(IconsScene, HideAllImmediateHandsEveryIconBack) {
     group.ShowIcon<StarIcon>("a");
     group.ShowIcon<CoinIcon>("b");
