@@ -122,21 +122,29 @@ TEST(ScrollEngineTest, AThrowSlowsDownAndLandsOnTheSnapGrid) {
 }
 
 TEST(ScrollEngineTest, AThrowPastAnEdgeBrakesThenSpringsBack) {
-    Rig r;
+    ScrollEngine::Config config = Rig::Horizontal();
+    // An end beyond the bounds is not snapped: snapped and clamped it would stop at the edge.
+    config.SnapSize = {300, 0};
+    Rig r(config);
     r.x = 900;
     r.Throw(0, 60, 1);
     ASSERT_EQ(r.engine.StateX(), S::InertAfterDrag);
+    float before = r.x;
     int frames = 0;
-    while (r.engine.StateX() == S::InertAfterDrag && frames++ < 120)
+    while (r.engine.StateX() == S::InertAfterDrag && frames++ < 120) {
+        before = r.x;
         r.Frame(false, 0);
+    }
     ASSERT_EQ(r.engine.StateX(), S::InertSpringSlowdown);
-    EXPECT_GT(r.x, 1000);
-    const float braked = r.x;
+    ASSERT_GT(r.x, 1000);
+    const float step = r.x - before;
     r.RunFor(0.05);
-    r.Frame(false, 0);
     EXPECT_EQ(r.engine.StateX(), S::InertSpringBack) << "the brake lasts 0.05 s";
-    EXPECT_LE(r.x - 1000, braked - 1000 + 200) << "at most one frame's step past the edge";
-    r.RunFor(0.32);
+    EXPECT_NEAR(r.x, 1000 + step, 0.01f * step) << "braked to one frame's step past the edge";
+    r.RunFor(0.2);
+    EXPECT_GT(r.x, 1000);
+    EXPECT_LT(r.x, 1000 + step);
+    r.RunFor(0.12);
     EXPECT_EQ(r.engine.StateX(), S::Idle);
     EXPECT_EQ(r.x, 1000);
 }

@@ -103,6 +103,16 @@ TEST_F(ScrollScene, SnapButtonsHideWhereThereIsNowhereToGo) {
     EXPECT_TRUE(Shown(nextObject));
 }
 
+TEST_F(ScrollScene, SnapButtonsOfAViewWithoutASnapGridStandAtStepZero) {
+    ScrollEngine::Config c = Config(ScrollEngine::EScrollDirection::Horizontal, true);
+    c.SnapSize = {0, 0};
+    Init(c);
+    view.SetPos({-300, 0});
+    EXPECT_EQ(scene.Get(nextObject)->GetComponent<UiScrollSnapButton>()->CurrStep(), 0);
+    EXPECT_FALSE(Shown(prevObject));
+    EXPECT_FALSE(Shown(nextObject)) << "no steps to go";
+}
+
 TEST_F(ScrollScene, TheBarThumbShowsTheShareInViewAndWhere) {
     content.SetSizeDelta({400, 600});
     Init(Config(ScrollEngine::EScrollDirection::Vertical, false));
