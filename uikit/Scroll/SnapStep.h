@@ -3,7 +3,6 @@
 #include "uikit/Scroll/UiScrollView.h"
 
 #include <cmath>
-#include <limits>
 
 namespace KestroUiKit::Scroll::Detail {
 
@@ -11,7 +10,7 @@ namespace KestroUiKit::Scroll::Detail {
 // zero) is 0 rather than an undefined conversion.
 inline int RoundHalfEven(float v) {
     const float r = std::nearbyint(v);
-    if (!std::isfinite(r) || std::fabs(r) > static_cast<float>(std::numeric_limits<int>::max() / 2)) return 0;
+    if (!std::isfinite(r) || std::fabs(r) > 1e9f) return 0;
     return static_cast<int>(r);
 }
 
