@@ -71,33 +71,27 @@ void ScrollEngine::StartManualScrollToPos(Engine::Vec2 contentPos, Engine::Vec2 
     }
 }
 
+ScrollEngine::Axis ScrollEngine::AxisOf(bool vertical, Engine::Vec2 touchPos) {
+    const auto along = [vertical](Engine::Vec2 v) { return vertical ? v.y : v.x; };
+    const auto range = [vertical](const Engine::Rect& r) {
+        return vertical ? MinMax{r.y, r.y + r.height} : MinMax{r.x, r.x + r.width};
+    };
+    return {vertical ? _stateY : _stateX,
+            vertical ? _inertiaY : _inertiaX,
+            range(_boundsPos),
+            range(_boundsSpring),
+            along(_config.SnapSize),
+            along(_touchStartPos),
+            along(touchPos),
+            along(_contentStartPos),
+            vertical ? _contentLastFramePos.y : _contentLastFramePos.x};
+}
+
 Engine::Vec2 ScrollEngine::UpdateAndGetContentPos(bool isTouching, Engine::Vec2 touchPos,
                                                   Engine::Vec2 contentPos) {
     Engine::Vec2 result = contentPos;
-    const Engine::Rect& p = _boundsPos;
-    const Engine::Rect& s = _boundsSpring;
-    if (Has(EScrollDirection::Horizontal))
-        result.x = Step({_stateX,
-                         _inertiaX,
-                         {p.x, p.x + p.width},
-                         {s.x, s.x + s.width},
-                         _config.SnapSize.x,
-                         _touchStartPos.x,
-                         touchPos.x,
-                         _contentStartPos.x,
-                         _contentLastFramePos.x},
-                        isTouching, contentPos.x);
-    if (Has(EScrollDirection::Vertical))
-        result.y = Step({_stateY,
-                         _inertiaY,
-                         {p.y, p.y + p.height},
-                         {s.y, s.y + s.height},
-                         _config.SnapSize.y,
-                         _touchStartPos.y,
-                         touchPos.y,
-                         _contentStartPos.y,
-                         _contentLastFramePos.y},
-                        isTouching, contentPos.y);
+    if (Has(EScrollDirection::Horizontal)) result.x = Step(AxisOf(false, touchPos), isTouching, contentPos.x);
+    if (Has(EScrollDirection::Vertical)) result.y = Step(AxisOf(true, touchPos), isTouching, contentPos.y);
     return result;
 }
 

@@ -102,6 +102,7 @@ private:
         float ContentStart;
         float& ContentLastFrame;
     };
+    Axis AxisOf(bool vertical, Engine::Vec2 touchPos);
     float Step(Axis a, bool isTouching, float x) const;
     float MoveByDragging(const Axis& a, float x) const;
     Inertia BuildInertiaAfterDrag(const Axis& a, float x) const;
