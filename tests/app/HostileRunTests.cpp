@@ -26,9 +26,16 @@ void WriteText(const fs::path& file, std::string_view text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// A copy of the shipped data that the test may change; returns "QUIB_DATA_DIR=<copy>".
+// A copy of the shipped data that the test may change; returns "QUIB_DATA_DIR=<copy>". Its web
+// services are a closed local port, so the start-up's requests fail at once instead of on a time-out
+// that a fixed number of headless frames may not outlast.
 std::string CopyData(const fs::path& to) {
     fs::copy(fs::path(QUIB_SOURCE_DIR) / "data", to, fs::copy_options::recursive);
+    const auto deployFile = to / "settings" / "deploy.json";
+    auto deploy = nlohmann::json::parse(ReadText(deployFile));
+    for (auto& [key, value] : deploy.items())
+        if (key.ends_with("BaseUrl")) value = "http://127.0.0.1:9";
+    WriteText(deployFile, deploy.dump());
     return "QUIB_DATA_DIR=" + to.string();
 }
 
@@ -57,7 +64,7 @@ void AcceptPrivacy(const fs::path& home) {
 }
 
 // Long enough for the start-up to reach the saves, and for the first save at quit.
-const std::vector<std::string> RunPastStartup = {"--headless", "--frames", "600"};
+const std::vector<std::string> RunPastStartup = {"--headless", "--frames", "1200"};
 
 bool IsOneLine(const std::string& text) {
     return !text.empty() && text.find('\n') == text.size() - 1;
@@ -233,7 +240,7 @@ TEST(HostileRun, ASavedProgressOutOfRangeIsRepairedAndAForgedVersionStaysOneLine
     Encode(home.Path() / "files" / "saves" / "save.qsv", model);
     AcceptPrivacy(home.Path());
 
-    const auto out = RunTowers(RunPastStartup, home.Path());
+    const auto out = RunTowers(RunPastStartup, home.Path(), {CopyData(home.Path() / "data")});
     ASSERT_EQ(out.ExitCode, 0) << out.Stderr;
     const auto saved = Decode(home.Path() / "files" / "saves" / "save.qsv");
     ASSERT_NE(saved, nullptr);

@@ -214,7 +214,9 @@ TEST_F(GameStartupTest, PauseSavesTheProgress) {
 // Before start-up has finished a pause writes nothing: here it waits for the privacy terms.
 TEST_F(GameStartupTest, PauseBeforeStartWritesNothing) {
     RunningGame game(1, {}, false);
-    game.Start();
+    game.Begin();
+    auto& privacy = game.Startup.PrivacySplash();
+    ASSERT_TRUE(game.WaitFor([&privacy] { return privacy.Object().ActiveSelf(); }));
     EXPECT_FALSE(game.Startup.IsInited());
     game.Startup.OnPause(true);
     game.Startup.OnPause(false);
@@ -267,9 +269,7 @@ TEST_F(GameStartupTest, TheSplashesDraw) {
     const auto dir = Testing::OutputDir("splashes");
     EXPECT_GT(Testing::RenderPng(game.Scene, 540, 960, dir / "loading.png"), 2);
     auto& privacy = game.Startup.PrivacySplash();
-    for (int i = 0; i < RunningGame::MaxStartupFrames && !privacy.Object().ActiveSelf(); ++i)
-        game.Frames(1);
-    ASSERT_TRUE(privacy.Object().ActiveSelf());
+    ASSERT_TRUE(game.WaitFor([&privacy] { return privacy.Object().ActiveSelf(); }));
     game.Frames(30);
     EXPECT_GT(Testing::RenderPng(game.Scene, 540, 960, dir / "privacy.png"), 4);
 }

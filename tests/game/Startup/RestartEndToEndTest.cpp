@@ -49,9 +49,7 @@ TEST_F(RestartEndToEndTest, FirstStartTutorialBattleQuitAndRestart) {
         RunningGame game(RunningGame::ExecutableApp(), false);
         game.Begin();
         auto& privacy = game.Startup.PrivacySplash();
-        for (int i = 0; i < 2000 && !privacy.Object().ActiveSelf(); ++i)
-            game.Frames(1);
-        ASSERT_TRUE(privacy.Object().ActiveSelf());
+        ASSERT_TRUE(game.WaitFor([&privacy] { return privacy.Object().ActiveSelf(); }));
         game.Tap(*game.Scene.Get(privacy._confirmButton)->GetComponent<KestroUiKit::Buttons::UiButton>());
         game.WaitInteractive();
         ASSERT_TRUE(game.IsInteractive());

@@ -90,14 +90,19 @@ std::unique_ptr<Engine::App> RunningGame::ExecutableApp() {
 }
 
 void RunningGame::WaitInteractive() {
-    for (int i = 0; i < MaxStartupFrames && !IsInteractive(); ++i)
+    WaitFor([this] { return IsInteractive(); });
+}
+
+bool RunningGame::WaitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < MaxStartupFrames && !done(); ++i)
         App->Frame(Dt);
     // A web request still waiting for the network ends on the real clock (its time-out at most).
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!IsInteractive() && std::chrono::steady_clock::now() < deadline) {
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         App->Frame(Dt);
     }
+    return done();
 }
 
 void RunningGame::Frames(int n) {

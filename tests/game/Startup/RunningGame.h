@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ struct RunningGame {
     // Frames until the game is interactive: MaxStartupFrames at once, then frames paced by the real
     // clock while a web request waits for the network (20 s at most).
     void WaitInteractive();
+    // Frames, the same way, until `done` holds; whether it does.
+    bool WaitFor(const std::function<bool()>& done);
     // An app the way the executable makes it for `--headless`.
     static std::unique_ptr<Engine::App> ExecutableApp();
     // Starts only: the sequence goes on in the frames that follow.
