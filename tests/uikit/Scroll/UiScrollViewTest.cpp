@@ -7,6 +7,7 @@
 #include "engine/Ui/PointerEventData.h"
 #include "engine/Ui/RectTransform.h"
 #include "uikit/Buttons/UiButton.h"
+#include "uikit/Screens/UiCanvasShower.h"
 #include "uikit/Scroll/UiScrollSnapButton.h"
 #include "uikit/Scroll/UiScrollViewBar.h"
 
@@ -146,6 +147,21 @@ TEST_F(ScrollScene, TheContentFollowsTheHeldPointerFromTheDragStart) {
     Engine::Input::ReleasePointer(220, 40);
     Frames(1);
     EXPECT_EQ(view.StateX(), ScrollEngine::EState::InertAfterDrag);
+}
+
+TEST_F(ScrollScene, AHiddenScreensViewStopsFollowingThePointer) {
+    Init(Config(ScrollEngine::EScrollDirection::Horizontal, true));
+    KestroUiKit::Screens::UiCanvasShower shower;
+    shower.AddScroll(view);
+    Engine::Input::PressPointer(300, 10);
+    view.OnBeginDrag(Engine::PointerEventData{});
+    shower.SetShown(scene, false);
+    Engine::Input::MovePointer(220, 10);
+    Frames(2);
+    EXPECT_EQ(view.ContentPos(), (Vec2{0, 0}));
+    shower.SetShown(scene, true);
+    Frames(1);
+    EXPECT_EQ(view.ContentPos(), (Vec2{-80, 0})) << "shown again, the drag goes on";
 }
 
 TEST_F(ScrollScene, WithoutInitTheViewIsInert) {
