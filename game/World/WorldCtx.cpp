@@ -186,11 +186,6 @@ WorldUnit& WorldCtx::SpawnUnit(const TemplateUnit& tpl, Engine::Vec2 position) {
     return o->AddComponent<WorldUnit>(*this, tpl);
 }
 
-void WorldCtx::ReserveUnits(const TemplateUnit& tpl, int count) {
-    for (int i = 0; i < count; ++i)
-        _scene.Destroy(SpawnUnit(tpl, {}).Handle());
-}
-
 WorldBullet& WorldCtx::SpawnBullet(const TemplateBullet& tpl, Engine::Vec2 position) {
     const Engine::ObjectHandle h = _scene.Create("Bullet");
     Engine::SceneObject* o = _scene.Get(h);

@@ -53,9 +53,6 @@ public:
     // hierarchy order. The caller destroys the previous location first.
     std::vector<WorldTower*> SpawnLoc(const LocLayout& layout);
     WorldUnit& SpawnUnit(const TemplateUnit& tpl, Engine::Vec2 position);
-    // Makes the scene ready for `count` unit views at once (made and freed now, kept for reuse), so a
-    // battle that grows to that many asks the heap for none of them.
-    void ReserveUnits(const TemplateUnit& tpl, int count);
     WorldBullet& SpawnBullet(const TemplateBullet& tpl, Engine::Vec2 position);
     // A turret's range view at the tower, one world unit across before scaling.
     Engine::SceneObject& SpawnRange(const TemplateRange& tpl, Engine::Vec2 position);

@@ -106,19 +106,11 @@ void LocSystem::SpawnLoc() {
     for (int i = 0; i < static_cast<int>(area.UnitTypeToPlayerUnit.size()); ++i)
         _unitsService->UnlockUnit(i);
 
-    const TemplateUnit* unit = nullptr;
-    int producers = 0;
     for (World::WorldTower* view : views) {
         const auto it = byId.find(view->Id());
         if (it == byId.end()) continue; // scenery
         SpawnTower(*view, *it->second);
-        if (const auto* fab = dynamic_cast<const ConfigTowerFab*>(it->second->TowerBase)) {
-            ++producers;
-            if (unit == nullptr) unit = fab->UnitPrefab;
-        }
     }
-    // Room for every producing tower's full garrison out on the paths at once.
-    if (unit != nullptr) _world->ReserveUnits(*unit, producers * _configs->Battle.MaxUnitsCount());
     _locSpawnEv.Add();
     _resetLocRewardCmd.Add();
 }
