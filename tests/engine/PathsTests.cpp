@@ -50,8 +50,8 @@ TEST(Paths, EnvironmentIsReadOnEveryCall) {
 }
 
 TEST(Paths, AnAppNameIsOneFolderName) {
-    for (const std::string bad : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
-                                  std::string("a\\b"), std::string("a\0b", 3)})
+    for (const std::string& bad : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
+                                   std::string("a\\b"), std::string("a\0b", 3)})
         EXPECT_THROW(Paths::SetAppName(bad), std::invalid_argument) << bad;
     EXPECT_EQ(Paths::AppName(), Paths::UnnamedApp);
 }
