@@ -45,11 +45,11 @@ TEST(Main, ABadCommandLineExitsTwoWithUsage) {
 TEST(Main, WithoutQuibHomeItsFilesLiveInTheTowersFolderOfTheDataHome) {
     EngineTests::TempDir dir;
     const auto xdg = dir.Path() / "xdg";
-    const Outcome out = RunTowers({"--headless", "--frames", "10"}, {}, {"XDG_DATA_HOME=" + xdg.string()},
+    const Outcome out = RunTowers({"--headless", "--frames", "600"}, {}, {"XDG_DATA_HOME=" + xdg.string()},
                                   dir.Path() / "stderr.txt");
     EXPECT_EQ(out.ExitCode, 0) << out.Stderr;
-    EXPECT_TRUE(std::filesystem::is_directory(xdg / "towers" / "files")) << out.Stderr;
-    EXPECT_TRUE(std::filesystem::is_directory(xdg / "towers" / "persistent")) << out.Stderr;
+    EXPECT_NE(ReadFile(xdg / "towers" / "persistent" / "logs.txt").find("new session"), std::string::npos)
+        << out.Stderr;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(xdg), std::filesystem::directory_iterator()),
               1)
         << "nothing beside it";
