@@ -1,5 +1,4 @@
 #include "game/Helpers/RingQueue.h"
-
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
