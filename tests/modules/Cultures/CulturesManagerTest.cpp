@@ -51,6 +51,8 @@ TEST_F(CulturesManagerTest, CountryFromStoredStateAndServiceAnswer) {
         {"slower than the time-out", std::nullopt, {200, R"({"country":"DE"})", true}, "br", std::nullopt},
     };
     for (const auto& c : cases) {
+        // A server of its own: a request of the case before that is still on its way counts there.
+        ScriptedEndpoint endpoint{"GET", "/v1/ip/country.json"};
         prefs.Prefs.DeleteAll();
         if (c.Stored) prefs.Prefs.SetString(CulturesManager::PP_COUNTRY_KEY, *c.Stored);
         endpoint.Set(c.Answer);
