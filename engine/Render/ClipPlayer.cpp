@@ -9,20 +9,36 @@
 
 namespace Engine {
 
+ClipPlayer::ClipPlayer(const ClipPlayer& other)
+    : ComponentOf(other), _data(other._data), _skin(other._skin), _clip(other._clip),
+      _current(other._current), _loop(other._loop), _time(other.ClipTime()), _alpha(other._alpha) {}
+
 bool ClipPlayer::IsComplete() const {
     const AnimationClip* c = _current;
-    return c && !_loop && _time >= c->duration;
+    return c && !_loop && ClipTime() >= c->duration;
 }
 
-void ClipPlayer::Update() {
+float ClipPlayer::ClipTime() const {
     const AnimationClip* c = _current;
-    if (!c) return;
-    _time += GetScene().DeltaTime();
-    if (_loop) {
-        if (c->duration > 0) _time = std::fmod(_time, c->duration);
-    } else {
-        _time = std::min(_time, c->duration);
-    }
+    if (!c || !_running) return _time;
+    const double t = double(_time) + (GetScene().UpdateClock() - _since);
+    if (!_loop) return std::min(float(t), c->duration);
+    return c->duration > 0 ? float(std::fmod(t, double(c->duration))) : float(t);
+}
+
+void ClipPlayer::Rebase(float t) {
+    _time = t;
+    if (IsAttached()) _since = GetScene().UpdateClock();
+}
+
+void ClipPlayer::OnEnable() {
+    _running = true;
+    Rebase(_time);
+}
+
+void ClipPlayer::OnDisable() {
+    Rebase(ClipTime());
+    _running = false;
 }
 
 void ClipPlayer::Draw(RenderContext& ctx) const {
@@ -32,7 +48,7 @@ void ClipPlayer::Draw(RenderContext& ctx) const {
     const Color tint = (skin ? skin->color : Color::White()).WithAlpha((skin ? skin->color.a : 1) * _alpha);
     const Color dark = Color{tint.r * 0.45f, tint.g * 0.45f, tint.b * 0.45f, tint.a};
     const float h = _data->height;
-    const float phase = clip && clip->duration > 0 ? _time / clip->duration : 0;
+    const float phase = clip && clip->duration > 0 ? ClipTime() / clip->duration : 0;
 
     // Pose: a leg swing while walking; a fall and a squash while dying.
     float swing = 0;

@@ -298,6 +298,7 @@ void Scene::RefreshLive(ObjectHandle root) {
 
 void Scene::UpdateComponents(float deltaTime) {
     _deltaTime = deltaTime;
+    _updateClock += deltaTime;
     const std::size_t count = _updating.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _updating[i];

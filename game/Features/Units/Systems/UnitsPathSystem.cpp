@@ -36,6 +36,7 @@ void UnitsPathSystem::Run() {
 }
 
 void UnitsPathSystem::MoveUnits() {
+    ++_pass;
     for (Quib::QuibEnt e : _pathFilter) {
         PathComp& path = _paths.Get(e);
         CanMovePath(*path.UnitsAtoB, path.TowerB);
@@ -43,33 +44,69 @@ void UnitsPathSystem::MoveUnits() {
     }
 }
 
+// Towers stand still while units move, so each tower's target point is found once a pass, not
+// once per list that walks to it.
+const Engine::Vec2* UnitsPathSystem::TargetOf(Quib::QuibEnt towerEnt) {
+    const auto id = static_cast<std::size_t>(towerEnt.Id);
+    if (id >= _targets.size()) _targets.resize(id + 1);
+    Target& t = _targets[id];
+    if (t.Pass != _pass || t.Tower != towerEnt) {
+        t.Pass = _pass;
+        t.Tower = towerEnt;
+        const auto* tower = _towers.Find(towerEnt);
+        const World::WorldTower* view = tower ? tower->View.Get(_world->Scene()) : nullptr;
+        t.Found = view != nullptr;
+        if (view) t.At = view->StartEndPointPosition();
+    }
+    return t.Found ? &t.At : nullptr;
+}
+
 void UnitsPathSystem::CanMovePath(UnitList& list, Quib::QuibEnt towerEnt) {
-    if (list.empty() || !_towers.Has(towerEnt)) return;
+    if (list.empty()) return;
+    const Engine::Vec2* at = TargetOf(towerEnt);
+    if (!at) return;
+    const Engine::Vec2 target = *at;
     Engine::Scene& scene = _world->Scene();
-    const World::WorldTower* tower = _towers.Get(towerEnt).View.Get(scene);
-    if (!tower) return;
-    const Engine::Vec2 target = tower->StartEndPointPosition();
     const float dt = Engine::Time::Delta();
     const float arrive = _configBattle->UnitRangeArrive;
 
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    // Each unit's data sits in three places far apart (the id map, the component, the scene's
+    // position), each found through the one before; asking for them a few units ahead keeps the
+    // walk from waiting on memory.
+    constexpr std::size_t CellAhead = 12;
+    constexpr std::size_t CompAhead = 6;
+    constexpr std::size_t ViewAhead = 3;
+    const std::size_t n = list.size();
+    for (std::size_t k = 0; k < std::min(n, CellAhead); ++k)
+        _units.PrefetchCell(list[k]);
+    for (std::size_t k = 0; k < std::min(n, CompAhead); ++k)
+        _units.PrefetchComp(list[k]);
+    for (std::size_t k = 0; k < std::min(n, ViewAhead); ++k)
+        if (const auto* ahead = _units.Find(list[k])) scene.Prefetch(ahead->View.Object());
+
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + CellAhead < n) _units.PrefetchCell(list[i + CellAhead]);
+        if (i + CompAhead < n) _units.PrefetchComp(list[i + CompAhead]);
+        if (i + ViewAhead < n)
+            if (const auto* ahead = _units.Find(list[i + ViewAhead])) scene.Prefetch(ahead->View.Object());
+
         const Quib::QuibEnt u = list[i];
-        if (!_units.Has(u)) continue;
-        const auto& unit = _units.Get(u);
+        const auto* unit = _units.Find(u);
+        if (!unit) continue;
         // The view's position, read and written in the scene's dense array (the same value
         // WorldUnit::PositionOf gives).
-        Engine::Vec3* at = scene.LocalPositionOf(unit.View.Object());
-        if (!at) continue;
+        Engine::Vec3* pos3 = scene.LocalPositionOf(unit->View.Object());
+        if (!pos3) continue;
 
-        Engine::Vec2 pos = at->XY();
+        Engine::Vec2 pos = pos3->XY();
         const Engine::Vec2 d = target - pos;
-        const float step = unit.MoveSpeed * dt;
+        const float step = unit->MoveSpeed * dt;
         if (d.x != 0.f || d.y != 0.f) {
             if (step >= 0.f && d.LengthSquared() <= step * step)
                 pos = target;
             else
                 pos += d.Normalized() * step;
-            *at = {pos, 0.f};
+            *pos3 = {pos, 0.f};
         }
 
         if (Engine::Vec2::Distance(pos, target) <= arrive) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
 #include "framework/Ecs/IQuibCompFull.h"
 #include "framework/Ecs/QuibEcs.h"
 #include "framework/Ecs/QuibFilter.h"
@@ -13,6 +14,9 @@
 #include "game/Features/Units/Commands/ResolveUnitCombatCmd.h"
 #include "game/Features/Units/Commands/UnitKillCmd.h"
 #include "game/Features/Units/Components/UnitComp.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Game {
 struct ConfigsCtx;
@@ -51,11 +55,22 @@ private:
 
     void MoveUnits();
     void CanMovePath(Features::Path::Components::UnitList& list, Quib::QuibEnt tower);
+    // The target point of units walking to the tower (its StartEndPoint), null without a view.
+    const Engine::Vec2* TargetOf(Quib::QuibEnt tower);
     void FightUnits();
     void KillUnits();
 
     World::WorldCtx* _world = nullptr;
     const ConfigBattle* _configBattle = nullptr;
+
+    struct Target {
+        std::uint64_t Pass = 0; // the MoveUnits pass it was found in
+        Quib::QuibEnt Tower;
+        Engine::Vec2 At;
+        bool Found = false;
+    };
+    std::vector<Target> _targets; // by tower id
+    std::uint64_t _pass = 0;
 };
 
 } // namespace Game::Features::Units::Systems
