@@ -26,8 +26,15 @@ TSAN_OPTIONS=halt_on_error=1 ./build/tsan/tests/modules_tests --gtest_brief=1
 
 echo "== headless smoke run"
 smoke_home=$(mktemp -d)
+# A returning player's home, so the start-up runs on past the privacy terms (the windowed run, on the
+# real clock, checks the save; here the web's time-outs may outlast the frames).
+mkdir -p "$smoke_home/persistent"
+echo '{"is_privacy_accepted": 1}' >"$smoke_home/persistent/prefs.json"
 QUIB_HOME="$smoke_home" ./build/ci/towers --headless --frames 600
 rm -rf "$smoke_home"
+
+echo "== windowed smoke run (Xvfb)"
+./scripts/windowed-smoke.sh ./build/ci/towers
 
 echo "== benchmarks (release, one short pass each)"
 cmake --preset release >/dev/null

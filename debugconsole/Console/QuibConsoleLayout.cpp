@@ -10,6 +10,7 @@
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasScaler.h"
+#include "engine/Ui/GraphicRaycaster.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/RectMask.h"
@@ -68,6 +69,7 @@ QuibConsole& QuibConsoleLayout::Build(Engine::Scene& scene) {
     auto& canvas = root.AddComponent<Engine::Canvas>();
     canvas.SetSortingOrder(SORTING_ORDER);
     root.AddComponent<Engine::CanvasScaler>();
+    root.AddComponent<Engine::GraphicRaycaster>();
     root.AddComponent<QuibConsoleHotKeysHandler>();
     auto& console = root.AddComponent<QuibConsole>();
     console._hotKeysHandler = root.Handle();

@@ -1,23 +1,53 @@
 #include "game/Startup/GameStartupLogger.h"
 
 #include "debugconsole/Logger/QuibLogger.h"
+#include "engine/Sdk/ICrashReporter.h"
+#include "modules/Common/Logs/ModulesLogger.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Game {
 
-void GameStartupLogger::Do(const LoggerSettings& loggerSettings, const ModulesSettings&) {
+using KestroModules::Common::Logs::ELogLevel;
+using KestroModules::Common::Logs::ELogTag;
+using KestroModules::Common::Logs::ModulesLogger;
+
+void GameStartupLogger::Do(const LoggerSettings& loggerSettings, const ModulesSettings& modulesSettings,
+                           std::shared_ptr<Engine::ICrashReporter> crashReporter) {
     Quib::QuibLoggerConfig config;
     config.MinimalLogType = static_cast<Quib::ELogType>(std::clamp(loggerSettings.MinimalLogType,
                                                                    static_cast<int>(Quib::ELogType::Verbose),
                                                                    static_cast<int>(Quib::ELogType::Error)));
     config.IsWriteIntoFile = loggerSettings.IsWriteIntoFile;
     config.WriteIntoFileInterval = loggerSettings.WriteIntoFileInterval;
-    // No crash reporting yet, so no custom listener for it; there is no editor either.
-    config.CustomListenersCount = 0;
+    config.CustomListenersCount = 1;
+    // There is no editor, so the engine console keeps its own levels.
     config.UseEngineConsoleLevels = false;
     Quib::QuibLogger::Init(config);
-    // The service modules' logger (and forwarding its lines here) comes with the modules.
+    // The listener shares the reporter: it outlives whoever made it, until the next Init.
+    Quib::QuibLogger::SetCustomListener(0, [crashReporter](const Quib::LogItem& item) {
+        if (!crashReporter) return;
+        if (item.Type == Quib::ELogType::Error)
+            crashReporter->RecordNonFatal("[" + item.Tag + "] " + item.Msg);
+        crashReporter->Breadcrumb("[" + std::string(Quib::EnumName(item.Type)) + "][" + item.Tag + "] " +
+                                  item.Msg);
+    });
+    if (crashReporter) crashReporter->ReportUncaughtAsFatal(true);
+
+    ModulesLogger::Init(
+        static_cast<ELogLevel>(std::clamp(modulesSettings.ModulesLogLevel, static_cast<int>(ELogLevel::Error),
+                                          static_cast<int>(ELogLevel::Verbose))));
+    ModulesLogger::SubscribeEvVerbose(
+        [](ELogTag tag, std::string_view msg) { Quib::QuibLogger::Verb(tag, msg); });
+    ModulesLogger::SubscribeEvLogInfo(
+        [](ELogTag tag, std::string_view msg) { Quib::QuibLogger::Info(tag, msg); });
+    ModulesLogger::SubscribeEvLogWarning(
+        [](ELogTag tag, std::string_view msg) { Quib::QuibLogger::Warn(tag, msg); });
+    ModulesLogger::SubscribeEvLogError(
+        [](ELogTag tag, std::string_view msg) { Quib::QuibLogger::Err(tag, msg); });
+    ModulesLogger::SubscribeEvLogDummy(
+        [](ELogTag tag, std::string_view msg) { Quib::QuibLogger::Info(tag, msg); });
 }
 
 } // namespace Game

@@ -26,9 +26,16 @@ void WriteText(const fs::path& file, std::string_view text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// A copy of the shipped data that the test may change; returns "QUIB_DATA_DIR=<copy>".
+// A copy of the shipped data that the test may change; returns "QUIB_DATA_DIR=<copy>". Its web
+// services are a closed local port, so the start-up's requests fail at once instead of on a time-out
+// that a fixed number of headless frames may not outlast.
 std::string CopyData(const fs::path& to) {
     fs::copy(fs::path(QUIB_SOURCE_DIR) / "data", to, fs::copy_options::recursive);
+    const auto deployFile = to / "settings" / "deploy.json";
+    auto deploy = nlohmann::json::parse(ReadText(deployFile));
+    for (auto& [key, value] : deploy.items())
+        if (key.ends_with("BaseUrl")) value = "http://127.0.0.1:9";
+    WriteText(deployFile, deploy.dump());
     return "QUIB_DATA_DIR=" + to.string();
 }
 
@@ -51,6 +58,14 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
     return names;
 }
 
+// A returning player: the privacy terms were accepted, so the start-up goes on to the saves.
+void AcceptPrivacy(const fs::path& home) {
+    WriteText(home / "persistent" / "prefs.json", R"({"is_privacy_accepted": 1})");
+}
+
+// Long enough for the start-up to reach the saves, and for the first save at quit.
+const std::vector<std::string> RunPastStartup = {"--headless", "--frames", "1200"};
+
 bool IsOneLine(const std::string& text) {
     return !text.empty() && text.find('\n') == text.size() - 1;
 }
@@ -65,16 +80,17 @@ TEST(HostileRun, ThreeSessionsTheDamagedMainIsKeptAsideAndTheBackupRecoversTheSe
     player["MsAtStart"] = 10;
     WriteText(home.Path() / "data/config/player.json", player.dump());
     const auto saves = home.Path() / "files" / "saves";
+    AcceptPrivacy(home.Path());
 
-    ASSERT_EQ(RunTowers(ShortRun, home.Path(), {dataEnv}).ExitCode, 0);
-    ASSERT_EQ(RunTowers(ShortRun, home.Path(), {dataEnv}).ExitCode, 0);
+    ASSERT_EQ(RunTowers(RunPastStartup, home.Path(), {dataEnv}).ExitCode, 0);
+    ASSERT_EQ(RunTowers(RunPastStartup, home.Path(), {dataEnv}).ExitCode, 0);
     ASSERT_EQ(Decode(saves / "save.qsv")->Game->Currency->Ms, 20.f);
     ASSERT_EQ(Decode(saves / "b_save.qsv")->Game->Currency->Ms, 10.f)
         << "the first session's main is the backup";
 
     const std::string damaged = "the second session's main, damaged";
     WriteText(saves / "save.qsv", damaged);
-    const auto third = RunTowers(ShortRun, home.Path(), {dataEnv});
+    const auto third = RunTowers(RunPastStartup, home.Path(), {dataEnv});
     ASSERT_EQ(third.ExitCode, 0) << third.Stderr;
     EXPECT_NE(third.Stderr.find("load; MainFailedBackupLoaded; main; fail: "), std::string::npos)
         << third.Stderr;
@@ -93,6 +109,7 @@ TEST(HostileRun, ThreeSessionsTheDamagedMainIsKeptAsideAndTheBackupRecoversTheSe
 TEST(HostileRun, AClosedTerminalSavesAndExitsZeroAndAVanishedSavesFolderIsOneLine) {
     EngineTests::TempDir home;
     const auto saves = home.Path() / "files" / "saves";
+    AcceptPrivacy(home.Path());
     for (const bool replaceFolder : {false, true}) {
         fs::remove_all(saves);
         const auto child = SpawnTowers({"--headless"}, home.Path());
@@ -116,14 +133,18 @@ TEST(HostileRun, AClosedTerminalSavesAndExitsZeroAndAVanishedSavesFolderIsOneLin
     }
 }
 
-TEST(HostileRun, AHomeThatCannotHoldFilesIsSaidInOneLineAndTheGamePlaysOn) {
+// The privacy terms cannot be remembered there, so the splash waits for the player; the game that
+// plays on without saving once they are accepted is the start-up's own test.
+TEST(HostileRun, AHomeThatCannotHoldFilesIsSaidAndEndsNothing) {
     EngineTests::TempDir tmp;
     const auto fileHome = tmp.Path() / "home";
     WriteText(fileHome, "a regular file");
     for (const fs::path& home : {fileHome, fs::path("/proc/self/towers-home")}) {
         const auto out = RunTowers(ShortRun, home, {}, tmp.Path() / "stderr.txt");
         EXPECT_EQ(out.ExitCode, 0) << home << ": " << out.Stderr;
-        EXPECT_NE(out.Stderr.find("playing without saving"), std::string::npos) << out.Stderr;
+        EXPECT_NE(out.Stderr.find("cannot create folder " + (home / "persistent").string()),
+                  std::string::npos)
+            << out.Stderr;
         EXPECT_EQ(out.Stderr.find("terminate"), std::string::npos) << out.Stderr;
     }
 }
@@ -217,8 +238,9 @@ TEST(HostileRun, ASavedProgressOutOfRangeIsRepairedAndAForgedVersionStaysOneLine
     model.Game->Tutor->IsCompleted = true;
     model.Game->Currency->Ms = std::numeric_limits<float>::quiet_NaN();
     Encode(home.Path() / "files" / "saves" / "save.qsv", model);
+    AcceptPrivacy(home.Path());
 
-    const auto out = RunTowers(ShortRun, home.Path());
+    const auto out = RunTowers(RunPastStartup, home.Path(), {CopyData(home.Path() / "data")});
     ASSERT_EQ(out.ExitCode, 0) << out.Stderr;
     const auto saved = Decode(home.Path() / "files" / "saves" / "save.qsv");
     ASSERT_NE(saved, nullptr);

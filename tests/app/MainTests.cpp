@@ -5,6 +5,17 @@
 
 using namespace AppTests;
 
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
 TEST(Main, HeadlessRunsTheFramesAndExitsZero) {
     EngineTests::TempDir home;
     const Outcome out = RunTowers({"--headless", "--frames", "600"}, home.Path());
@@ -37,3 +48,35 @@ TEST(Main, BadDataStopsWithTheLoadersMessageAndExitsOne) {
     EXPECT_NE(out.Stderr.find("sprites.json"), std::string::npos) << out.Stderr;
     EXPECT_FALSE(std::filesystem::exists(home.Path() / "files" / "saves")) << "nothing of the game ran";
 }
+
+namespace {
+
+// Quitting is a pause: a headless game ended by SIGTERM or SIGINT sends "pause", saves and exits 0.
+TEST(Main, TermAndIntSignalsSaveAndExitZero) {
+    for (const int sig : {SIGTERM, SIGINT}) {
+        EngineTests::TempDir home;
+        std::filesystem::create_directories(home.Path() / "persistent");
+        std::ofstream(home.Path() / "persistent" / "prefs.json") << R"({"is_privacy_accepted": 1})";
+        const Child child = SpawnTowers({"--headless"}, home.Path());
+        const pid_t pid = child.Pid;
+        // Running once the launch was reported (the log file is written every two seconds of game time).
+        const auto log = home.Path() / "persistent" / "logs.txt";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (ReadFile(log).find("action: launch") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        kill(pid, sig);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "signal " << sig << ", status " << status;
+        EXPECT_TRUE(std::filesystem::exists(home.Path() / "files" / "saves" / "save.qsv"))
+            << "signal " << sig;
+        const std::string text = ReadFile(log);
+        const auto pause = text.find("action: pause");
+        EXPECT_NE(pause, std::string::npos) << "signal " << sig;
+        EXPECT_NE(text.find("save main; success", pause), std::string::npos) << "saved after the pause";
+    }
+}
+
+} // namespace

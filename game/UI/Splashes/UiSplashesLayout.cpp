@@ -3,6 +3,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasScaler.h"
+#include "engine/Ui/GraphicRaycaster.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/RectTransform.h"
@@ -24,6 +25,7 @@ Engine::SceneObject& UiSplashesLayout::FullScreenCanvas(Engine::Scene& scene, co
     Engine::SceneObject& root = *scene.Get(scene.Create(name));
     root.AddComponent<Engine::Canvas>().SetSortingOrder(sortingOrder);
     root.AddComponent<Engine::CanvasScaler>();
+    root.AddComponent<Engine::GraphicRaycaster>();
     Engine::SceneObject& bg = *scene.Get(scene.Create("background", root.Handle()));
     auto& rt = bg.AddComponent<Engine::RectTransform>();
     rt.SetAnchors({0, 0}, {1, 1});

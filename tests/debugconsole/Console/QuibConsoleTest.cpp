@@ -10,7 +10,9 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Label.h"
+#include "engine/Ui/RectTransform.h"
 #include "engine/Ui/RichText.h"
+#include "engine/Ui/UiEventSystem.h"
 #include "tests/engine/TestSupport.h"
 
 #include <filesystem>
@@ -105,6 +107,16 @@ TEST_F(ConsoleTest, InitShowsItWithTheLogsTabAndTheOpenButtonTogglesTheWindow) {
     EXPECT_TRUE(window.ActiveSelf());
     Click(*scene.Get(c._openButton));
     EXPECT_FALSE(window.ActiveSelf());
+}
+
+// The console's canvas takes the pointer: its open button is what a press on it hits.
+TEST_F(ConsoleTest, TheOpenButtonTakesThePointer) {
+    QuibConsole& c = Inited();
+    scene.MainCamera().SetScreenSize(540, 960);
+    const Engine::Vec2 at =
+        scene.Get(c._openButton)->GetComponent<Engine::RectTransform>()->ScreenBounds().Center();
+    Engine::UiEventSystem events;
+    EXPECT_EQ(events.Raycast(scene, at), c._openButton);
 }
 
 TEST_F(ConsoleTest, AWarningAddsOneLineInTheWarningColourWithMinutesAndSeconds) {

@@ -1,5 +1,6 @@
 #include "game/Features/Upgrades/Services/UnitsService.h"
 
+#include "framework/Common/Error.h"
 #include "game/Features/Upgrades/Services/UpgradesService.h"
 #include "tests/game/Services/ServiceFixture.h"
 
@@ -94,6 +95,9 @@ TEST(UnitsService, ResetUnitsStartsTheAreaOver) {
     units.ResetUnits(0);
     EXPECT_TRUE(units.IsUnlocked(EUnitType::Easy));
     EXPECT_FALSE(units.IsUnlocked(EUnitType::Middle));
+
+    for (const int unknown : {-1, 2})
+        EXPECT_THROW(units.ResetUnits(unknown), Quib::Error) << unknown;
 }
 
 TEST(UpgradesService, SpawnTimeLevelSaturatesAtTheLast) {

@@ -3,6 +3,8 @@
 #include "engine/App/App.h"
 #include "engine/App/HeadlessBackend.h"
 #include "engine/LogStream.h"
+#include "engine/Paths.h"
+#include "engine/Preferences.h"
 #include "engine/Render/SoftwareCanvas.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneLoop.h"
@@ -25,11 +27,13 @@
 #include "game/Models/SavesSetup.h"
 #include "game/UI/EndGame/UiEndGameScreen.h"
 #include "game/UI/Main/UiFightScreen.h"
+#include "game/UI/Splashes/UiPrivacyPolicySplash.h"
 #include "game/UI/UiCtx.h"
 #include "game/World/WorldCtx.h"
 #include "game/World/WorldLoc.h"
 #include "game/World/WorldTower.h"
 #include "saves/QuibSaver.h"
+#include "saves/QuibSavesHelper.h"
 #include "tests/game/Startup/RunningGame.h"
 #include "uikit/Buttons/UiButton.h"
 
@@ -73,7 +77,8 @@ protected:
     }
 
     static bool IsNewGameOnDisk() {
-        auto saver = SavesSetup::BuildSaver();
+        Engine::Preferences prefs(Engine::Paths::PersistentData() / "prefs.json");
+        auto saver = SavesSetup::BuildSaver(Quib::QuibSavesHelper::GetPath(), prefs);
         bool isNewGame = false, isSavesLost = false;
         Quib::ELoadResult result{};
         std::string prevVer;
@@ -193,22 +198,28 @@ TEST_F(GameStartupTest, AWonBattleLeadsToTheNextLocation) {
 
 // Losing focus pauses: the progress is on disk while the game still runs.
 TEST_F(GameStartupTest, PauseSavesTheProgress) {
-    RunningGame game(30, Engine::InputScript().Focus(10, false).Focus(12, true));
+    RunningGame game(30);
     game.Start();
+    ASSERT_TRUE(game.Startup.IsInited());
+    const std::uint64_t f = Engine::Time::FrameCount();
+    game.Script().Focus(f + 10, false).Focus(f + 12, true);
     bool savedWhilePlaying = false;
     game.App->AddHook(Engine::EFramePhase::Render, [&] {
-        if (Engine::Time::FrameCount() == 20) savedWhilePlaying = !IsNewGameOnDisk();
+        if (Engine::Time::FrameCount() == f + 20) savedWhilePlaying = !IsNewGameOnDisk();
     });
     EXPECT_EQ(game.App->Run(), 0);
     EXPECT_TRUE(savedWhilePlaying);
 }
 
-// Before start-up has finished a pause writes nothing.
+// Before start-up has finished a pause writes nothing: here it waits for the privacy terms.
 TEST_F(GameStartupTest, PauseBeforeStartWritesNothing) {
-    RunningGame game(1);
+    RunningGame game(1, {}, false);
+    game.Begin();
+    auto& privacy = game.Startup.PrivacySplash();
+    ASSERT_TRUE(game.WaitFor([&privacy] { return privacy.Object().ActiveSelf(); }));
+    EXPECT_FALSE(game.Startup.IsInited());
     game.Startup.OnPause(true);
     game.Startup.OnPause(false);
-    EXPECT_FALSE(game.Startup.IsInited());
     EXPECT_TRUE(IsNewGameOnDisk());
 }
 
@@ -220,12 +231,47 @@ TEST_F(GameStartupTest, QuittingWithSavesOffWritesNothing) {
         std::ofstream game(data / "settings" / "game.json", std::ios::trunc);
         game << R"({"IsSavesOn": false, "IsSkipTutorial": true, "IsQA": false})";
     }
-    RunningGame game(30, Engine::InputScript().Focus(10, false).Focus(12, true));
-    game.Startup.Start(data);
-    game.App->SetGame(&game.Startup);
+    RunningGame game(30);
+    game.Start(data);
+    ASSERT_TRUE(game.Startup.IsInited());
+    const std::uint64_t f = Engine::Time::FrameCount();
+    game.Script().Focus(f + 10, false).Focus(f + 12, true);
     EXPECT_EQ(game.App->Run(), 0);
     const auto saves = _home / "files" / "saves";
     EXPECT_TRUE(!std::filesystem::exists(saves) || std::filesystem::is_empty(saves));
+}
+
+// A home that is a regular file holds no preferences, log or saves: once the privacy terms are accepted
+// for this session the game starts, says it plays without saving, and plays on.
+TEST_F(GameStartupTest, AHomeThatCannotHoldFilesPlaysOnWithoutSaving) {
+    const auto fileHome = _home / "home";
+    std::ofstream(fileHome) << "a regular file";
+    setenv("QUIB_HOME", fileHome.c_str(), 1);
+    std::string said;
+    const int id = Engine::LogStream::Subscribe(
+        [&said](std::string_view message, std::string_view, Engine::ELogType) { (said += message) += '\n'; });
+    RunningGame game(60);
+    game.Start();
+    Engine::LogStream::Unsubscribe(id);
+    ASSERT_TRUE(game.Startup.IsInited()) << said;
+    EXPECT_NE(said.find("playing without saving"), std::string::npos) << said;
+    game.PressPlay();
+    EXPECT_EQ(game.App->Run(), 0);
+    EXPECT_TRUE(game.IsPlayMode());
+    EXPECT_TRUE(std::filesystem::is_regular_file(fileHome));
+}
+
+// What a new player sees first: the loading splash, then the privacy terms above it.
+TEST_F(GameStartupTest, TheSplashesDraw) {
+    RunningGame game(RunningGame::MaxStartupFrames, {}, false);
+    game.Begin();
+    game.Frames(1);
+    const auto dir = Testing::OutputDir("splashes");
+    EXPECT_GT(Testing::RenderPng(game.Scene, 540, 960, dir / "loading.png"), 2);
+    auto& privacy = game.Startup.PrivacySplash();
+    ASSERT_TRUE(game.WaitFor([&privacy] { return privacy.Object().ActiveSelf(); }));
+    game.Frames(30);
+    EXPECT_GT(Testing::RenderPng(game.Scene, 540, 960, dir / "privacy.png"), 4);
 }
 
 // Data that cannot be loaded stops start-up with the loader's error; nothing of the game runs.
@@ -244,10 +290,12 @@ TEST_F(GameStartupTest, BadDataStopsStartUp) {
 
 // Without an error panel the loop goes on after an exception; the log file keeps what happened.
 TEST_F(GameStartupTest, AnExceptionAtRunTimeReachesTheLogFile) {
-    RunningGame game(30);
+    RunningGame game(600);
     game.Start();
-    game.App->AddHook(Engine::EFramePhase::GameUpdate, [] {
-        if (Engine::Time::FrameCount() == 10) throw std::runtime_error("boom at run time");
+    // Ten frames into the running game, after the start-up has finished.
+    const auto at = Engine::Time::FrameCount() + 10;
+    game.App->AddHook(Engine::EFramePhase::GameUpdate, [at] {
+        if (Engine::Time::FrameCount() == at) throw std::runtime_error("boom at run time");
     });
     EXPECT_EQ(game.App->Run(), 0);
     std::ifstream in(_home / "persistent" / "logs.txt");

@@ -63,10 +63,7 @@ std::filesystem::path OutputDir() {
 class NewGameEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _home = std::filesystem::temp_directory_path() / "towers-new-game-end-to-end";
-        std::filesystem::remove_all(_home);
-        std::filesystem::create_directories(_home);
-        setenv("QUIB_HOME", _home.c_str(), 1);
+        _home = Testing::FreshHome("new-game-end-to-end");
         Engine::LogStream::SetEcho(false);
         // The battles are played out; the same draws give the same battles.
         Engine::Random::Seed(7);
@@ -92,20 +89,30 @@ TEST_F(NewGameEndToEndTest, ANewGameFromTheFirstFrameToTheFirstAreaBattle) {
         EXPECT_GT(Testing::RenderPng(game.Scene, 540, 960, file), 8) << file << " is blank";
     };
 
-    // Each tower the player takes pays its location's reward once per battle, when the battle ends.
+    // Each tower the player takes pays its location's reward once per battle (a tower lost and taken
+    // back pays once; of two taken in one frame only the first) when the battle ends: what the end
+    // screen shows is what the towers were marked for in the battle's last frame in play.
     int captured = 0;
     int expectedReward = 0;
-    std::set<Quib::QuibEnt> initialOwn;
-    std::set<Quib::QuibEnt> rewarded;
+    int marked = 0;
+    int markedReward = 0;
+    bool wasPlayMode = false;
     game.App->AddHook(Engine::EFramePhase::Render, [&] {
-        if (!game.IsPlayMode()) return;
-        auto towers = game.Quib().Ecs().GetCompFull<TowerComp>();
+        const bool isPlayMode = game.IsPlayMode();
+        const bool hasEnded = wasPlayMode && !isPlayMode;
+        wasPlayMode = isPlayMode;
+        if (hasEnded) {
+            captured += marked;
+            expectedReward += markedReward;
+        }
+        if (!isPlayMode) return;
+        // The location moves on as the battle ends: its reward is read while in play.
         const int reward = game.Quib().Services().Get<LocService>().GetCurrentLocConfig().TowerRewardMs;
+        auto towers = game.Quib().Ecs().GetCompFull<TowerComp>();
+        marked = 0;
         for (Quib::QuibEnt e : game.Quib().Ecs().GetFilter<Quib::QuibFilter<TowerComp>>())
-            if (towers.Get(e).PlayerId == 1 && !initialOwn.contains(e) && rewarded.insert(e).second) {
-                ++captured;
-                expectedReward += reward;
-            }
+            marked += towers.Get(e).IsRewardTaken ? 1 : 0;
+        markedReward = marked * reward;
     });
 
     auto& fight = game.Ui().Get<UI::Main::UiFightScreen>();
@@ -119,11 +126,6 @@ TEST_F(NewGameEndToEndTest, ANewGameFromTheFirstFrameToTheFirstAreaBattle) {
     const auto battle = [&](const std::string& name, const std::function<void()>& lessons) {
         ASSERT_TRUE(fight.IsShown()) << name;
         snapshot(name + "-fight");
-        rewarded.clear();
-        initialOwn.clear();
-        auto towers = game.Quib().Ecs().GetCompFull<TowerComp>();
-        for (Quib::QuibEnt e : game.Quib().Ecs().GetFilter<Quib::QuibFilter<TowerComp>>())
-            if (towers.Get(e).PlayerId == 1) initialOwn.insert(e);
         game.PressPlay();
         ASSERT_TRUE(gameplay.IsShown()) << name;
         ASSERT_FALSE(fight.IsShown()) << name;

@@ -1,5 +1,7 @@
 #include "tests/game/Startup/RunningGame.h"
 
+#include "engine/App/CreateApp.h"
+#include "engine/Paths.h"
 #include "engine/Render/SoftwareCanvas.h"
 #include "engine/Time.h"
 #include "engine/Ui/RectTransform.h"
@@ -14,37 +16,93 @@
 #include "game/Models/ModelGame.h"
 #include "game/Models/ModelsCtx.h"
 #include "game/UI/Main/UiFightScreen.h"
+#include "game/UI/Splashes/UiLoadingSplash.h"
+#include "game/UI/Splashes/UiPrivacyPolicySplash.h"
 #include "game/UI/UiCtx.h"
 #include "game/World/WorldTower.h"
 #include "uikit/Buttons/UiButton.h"
 
 #include <SDL_image.h>
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
+#include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
 namespace Game::Testing {
 
 using Features::Towers::Components::TowerComp;
 
-RunningGame::RunningGame(std::uint64_t frames, Engine::InputScript script)
-    : App(std::make_unique<Engine::App>(
+namespace {
+
+StartupPlatform WithTestParts(StartupPlatform platform, Engine::Preferences& prefs,
+                              std::shared_ptr<RecordingOpener> opener) {
+    if (!platform.Prefs) platform.Prefs = &prefs;
+    if (!platform.Opener) platform.Opener = std::move(opener);
+    return platform;
+}
+
+} // namespace
+
+RunningGame::RunningGame(std::uint64_t frames, Engine::InputScript script, bool acceptPrivacy,
+                         StartupPlatform platform)
+    : Prefs(std::make_unique<Engine::Preferences>(Engine::Paths::PersistentData() / "prefs.json")),
+      App(std::make_unique<Engine::App>(
           std::make_unique<Engine::HeadlessBackend>(Engine::HeadlessOptions{frames}, std::move(script)))),
-      Loop(*App, Scene), Startup(*App, Scene) {}
+      Loop(*App, Scene), Startup(*App, Scene, WithTestParts(std::move(platform), *Prefs, Opener)) {
+    if (acceptPrivacy) Prefs->SetInt(UI::Splashes::UiPrivacyPolicySplash::PP_KEY, 1);
+}
 
-RunningGame::RunningGame(std::unique_ptr<Engine::App> app)
-    : App(std::move(app)), Loop(*App, Scene), Startup(*App, Scene) {}
+RunningGame::RunningGame(std::unique_ptr<Engine::App> app, bool acceptPrivacy, StartupPlatform platform)
+    : Prefs(std::make_unique<Engine::Preferences>(Engine::Paths::PersistentData() / "prefs.json")),
+      App(std::move(app)), Loop(*App, Scene),
+      Startup(*App, Scene, WithTestParts(std::move(platform), *Prefs, Opener)) {
+    if (acceptPrivacy) Prefs->SetInt(UI::Splashes::UiPrivacyPolicySplash::PP_KEY, 1);
+}
 
-void RunningGame::Start() {
-    Startup.Start();
+void RunningGame::Begin(const std::filesystem::path& dataRoot) {
+    Startup.Start(dataRoot);
     App->SetGame(&Startup);
 }
 
+bool RunningGame::IsInteractive() const {
+    return Startup.IsInited() && !Startup.LoadingSplash().Object().ActiveSelf();
+}
+
 void RunningGame::Start(const std::filesystem::path& dataRoot) {
-    Startup.Start(dataRoot);
-    App->SetGame(&Startup);
+    Begin(dataRoot);
+    WaitInteractive();
+}
+
+std::unique_ptr<Engine::App> RunningGame::ExecutableApp() {
+    const std::array<const char*, 2> args{"towers", "--headless"};
+    std::string error;
+    const auto options = Engine::LaunchOptions::Parse(std::span<const char* const>(args), error);
+    if (!options) throw std::logic_error(error);
+    auto app = Engine::CreateApp(*options, error);
+    if (!app) throw std::runtime_error(error);
+    return app;
+}
+
+void RunningGame::WaitInteractive() {
+    WaitFor([this] { return IsInteractive(); });
+}
+
+bool RunningGame::WaitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < MaxStartupFrames && !done(); ++i)
+        App->Frame(Dt);
+    // A web request still waiting for the network ends on the real clock (its time-out at most).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        App->Frame(Dt);
+    }
+    return done();
 }
 
 void RunningGame::Frames(int n) {

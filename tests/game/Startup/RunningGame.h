@@ -3,6 +3,8 @@
 #include "engine/App/App.h"
 #include "engine/App/HeadlessBackend.h"
 #include "engine/App/InputScript.h"
+#include "engine/DesktopOpener.h"
+#include "engine/Preferences.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneLoop.h"
 #include "framework/Ecs/QuibEnt.h"
@@ -10,8 +12,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace KestroUiKit::Buttons {
 class UiButton;
@@ -26,17 +30,46 @@ class UiCtx;
 
 namespace Game::Testing {
 
+// Remembers the documents and folders it was asked to open; opens nothing.
+struct RecordingOpener final : Engine::IDesktopOpener {
+    std::vector<std::string> Urls;
+    bool OpenUrl(std::string_view url) override {
+        Urls.emplace_back(url);
+        return true;
+    }
+    bool OpenFolder(const std::filesystem::path& folder) override {
+        Urls.push_back(folder.string());
+        return true;
+    }
+};
+
 // The game as main builds it, on a headless app of at most `frames` frames (540 x 960, 1/60 s steps),
-// driven by scripted pointer input.
+// driven by scripted pointer input. Its preferences are the test home's (QUIB_HOME, set before it is
+// made), with the privacy terms accepted unless told otherwise; documents are never really opened.
 struct RunningGame {
     static constexpr double Dt = 1.0 / 60.0;
+    // Enough for the start-up's longest waits (country 3 s, test device 1 s) with room to spare.
+    static constexpr int MaxStartupFrames = 600;
 
-    explicit RunningGame(std::uint64_t frames, Engine::InputScript script = {});
+    explicit RunningGame(std::uint64_t frames, Engine::InputScript script = {}, bool acceptPrivacy = true,
+                         StartupPlatform platform = {});
     // Around an app made elsewhere, e.g. the way the executable makes it; its backend must be headless.
-    explicit RunningGame(std::unique_ptr<Engine::App> app);
+    explicit RunningGame(std::unique_ptr<Engine::App> app, bool acceptPrivacy = true,
+                         StartupPlatform platform = {});
 
-    void Start();
-    void Start(const std::filesystem::path& dataRoot);
+    // The start-up has finished and the loading splash is gone: touches reach the game.
+    bool IsInteractive() const;
+    // Starts and runs frames until the game is interactive (see WaitInteractive).
+    void Start(const std::filesystem::path& dataRoot = DataLoader::DefaultRoot());
+    // Frames until the game is interactive: MaxStartupFrames at once, then frames paced by the real
+    // clock while a web request waits for the network (20 s at most).
+    void WaitInteractive();
+    // Frames, the same way, until `done` holds; whether it does.
+    bool WaitFor(const std::function<bool()>& done);
+    // An app the way the executable makes it for `--headless`.
+    static std::unique_ptr<Engine::App> ExecutableApp();
+    // Starts only: the sequence goes on in the frames that follow.
+    void Begin(const std::filesystem::path& dataRoot = DataLoader::DefaultRoot());
     void Frames(int n);
     QuibCtx& Quib();
     ModelArea& Area();
@@ -53,6 +86,8 @@ struct RunningGame {
     // A pointer gesture from a to b over `steps` frames, starting next frame.
     void Gesture(Engine::Vec2 a, Engine::Vec2 b, int steps);
 
+    std::unique_ptr<Engine::Preferences> Prefs;
+    std::shared_ptr<RecordingOpener> Opener = std::make_shared<RecordingOpener>();
     std::unique_ptr<Engine::App> App;
     Engine::Scene Scene;
     Engine::SceneLoop Loop;

@@ -59,10 +59,7 @@ class TutorialRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _home = std::filesystem::temp_directory_path() / (std::string("towers-tutorial-") + info->name());
-        std::filesystem::remove_all(_home);
-        std::filesystem::create_directories(_home);
-        setenv("QUIB_HOME", _home.c_str(), 1);
+        _home = Testing::FreshHome(std::string("tutorial-") + info->name());
         Engine::LogStream::SetEcho(false);
         // The battles are played out; the same draws give the same battles.
         Engine::Random::Seed(7);
