@@ -35,12 +35,49 @@ void UnitsPathSystem::Run() {
     KillUnits();
 }
 
+// Each unit's data sits in three places far apart (the id map, the component, the scene's
+// position), each found through the one before. The walk asks for them some units ahead: in a
+// list as it goes, and for the first units of the lists to come, stage by stage a few lists ahead,
+// so that neither a unit nor a list waits on memory.
+namespace {
+constexpr std::size_t CellAhead = 12;
+constexpr std::size_t CompAhead = 6;
+constexpr std::size_t ViewAhead = 3;
+} // namespace
+
 void UnitsPathSystem::MoveUnits() {
     ++_pass;
+    _walks.clear();
     for (Quib::QuibEnt e : _pathFilter) {
         PathComp& path = _paths.Get(e);
-        CanMovePath(*path.UnitsAtoB, path.TowerB);
-        CanMovePath(*path.UnitsBtoA, path.TowerA);
+        _walks.push_back({path.UnitsAtoB.get(), path.TowerB});
+        _walks.push_back({path.UnitsBtoA.get(), path.TowerA});
+    }
+    const std::size_t n = _walks.size();
+    for (std::size_t w = 0; w < n; ++w) {
+        if (w + 8 < n) __builtin_prefetch(_walks[w + 8].List);
+        if (w + 6 < n && !_walks[w + 6].List->empty()) __builtin_prefetch(_walks[w + 6].List->data());
+        if (w + 4 < n) PrefetchUnits(*_walks[w + 4].List, 0, CellAhead, EAhead::Cell);
+        if (w + 2 < n) PrefetchUnits(*_walks[w + 2].List, 0, CompAhead, EAhead::Comp);
+        if (w + 1 < n) PrefetchUnits(*_walks[w + 1].List, 0, ViewAhead, EAhead::View);
+        CanMovePath(*_walks[w].List, _walks[w].Tower);
+    }
+}
+
+void UnitsPathSystem::PrefetchUnits(const UnitList& list, std::size_t from, std::size_t to, EAhead what) {
+    to = std::min(to, list.size());
+    for (std::size_t k = from; k < to; ++k) {
+        switch (what) {
+        case EAhead::Cell:
+            _units.PrefetchCell(list[k]);
+            break;
+        case EAhead::Comp:
+            _units.PrefetchComp(list[k]);
+            break;
+        case EAhead::View:
+            if (const auto* unit = _units.Find(list[k])) _world->Scene().Prefetch(unit->View.Object());
+            break;
+        }
     }
 }
 
@@ -70,25 +107,12 @@ void UnitsPathSystem::CanMovePath(UnitList& list, Quib::QuibEnt towerEnt) {
     const float dt = Engine::Time::Delta();
     const float arrive = _configBattle->UnitRangeArrive;
 
-    // Each unit's data sits in three places far apart (the id map, the component, the scene's
-    // position), each found through the one before; asking for them a few units ahead keeps the
-    // walk from waiting on memory.
-    constexpr std::size_t CellAhead = 12;
-    constexpr std::size_t CompAhead = 6;
-    constexpr std::size_t ViewAhead = 3;
+    // The first units were asked for while the lists before this one walked.
     const std::size_t n = list.size();
-    for (std::size_t k = 0; k < std::min(n, CellAhead); ++k)
-        _units.PrefetchCell(list[k]);
-    for (std::size_t k = 0; k < std::min(n, CompAhead); ++k)
-        _units.PrefetchComp(list[k]);
-    for (std::size_t k = 0; k < std::min(n, ViewAhead); ++k)
-        if (const auto* ahead = _units.Find(list[k])) scene.Prefetch(ahead->View.Object());
-
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + CellAhead < n) _units.PrefetchCell(list[i + CellAhead]);
-        if (i + CompAhead < n) _units.PrefetchComp(list[i + CompAhead]);
-        if (i + ViewAhead < n)
-            if (const auto* ahead = _units.Find(list[i + ViewAhead])) scene.Prefetch(ahead->View.Object());
+        PrefetchUnits(list, i + CellAhead, i + CellAhead + 1, EAhead::Cell);
+        PrefetchUnits(list, i + CompAhead, i + CompAhead + 1, EAhead::Comp);
+        PrefetchUnits(list, i + ViewAhead, i + ViewAhead + 1, EAhead::View);
 
         const Quib::QuibEnt u = list[i];
         const auto* unit = _units.Find(u);

@@ -55,6 +55,10 @@ private:
 
     void MoveUnits();
     void CanMovePath(Features::Path::Components::UnitList& list, Quib::QuibEnt tower);
+    enum class EAhead { Cell, Comp, View };
+    // Cache hints for list[from, to): what a later step of the walk reads.
+    void PrefetchUnits(const Features::Path::Components::UnitList& list, std::size_t from, std::size_t to,
+                       EAhead what);
     // The target point of units walking to the tower (its StartEndPoint), null without a view.
     const Engine::Vec2* TargetOf(Quib::QuibEnt tower);
     void FightUnits();
@@ -70,6 +74,11 @@ private:
         bool Found = false;
     };
     std::vector<Target> _targets; // by tower id
+    struct Walk {
+        Features::Path::Components::UnitList* List;
+        Quib::QuibEnt Tower;
+    };
+    std::vector<Walk> _walks; // this pass's lists in order, each with the tower it walks to
     std::uint64_t _pass = 0;
 };
 
