@@ -11,6 +11,13 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer2D> {
 public:
     const std::optional<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::optional<Sprite> sprite) { _sprite = std::move(sprite); }
+    // Copied over the one held, in the room it already has.
+    void SetSprite(const Sprite& sprite) {
+        if (_sprite)
+            *_sprite = sprite;
+        else
+            _sprite = sprite;
+    }
     Color GetColor() const { return _color; }
     void SetColor(Color c) { _color = c; }
     bool FlipX() const { return _flipX; }

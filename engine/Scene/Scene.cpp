@@ -1,6 +1,7 @@
 #include "engine/Scene/Scene.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Engine {
 
@@ -28,7 +29,22 @@ SceneObject& Scene::NewObject(std::string name, ObjectHandle parent) {
     slot.alive = true;
     _positions[index] = {};
     const ObjectHandle h{index, slot.generation};
-    slot.object = std::make_unique<SceneObject>(SceneObject::Key{}, *this, h, std::move(name));
+    if (_spareObjects.empty()) {
+        slot.object = std::make_unique<SceneObject>(SceneObject::Key{}, *this, h, std::move(name));
+        // Room for a view and its renderer, so a kept object fits most of what comes after it.
+        slot.object->_components.reserve(2);
+    } else {
+        // A fresh object in a freed one's place, keeping the room its lists had.
+        slot.object = std::move(_spareObjects.back());
+        _spareObjects.pop_back();
+        SceneObject& spare = *slot.object;
+        auto children = std::move(spare._children);
+        auto components = std::move(spare._components);
+        std::destroy_at(&spare);
+        std::construct_at(&spare, SceneObject::Key{}, *this, h, std::move(name));
+        spare._children = std::move(children);
+        spare._components = std::move(components);
+    }
     SceneObject& o = *slot.object;
     SceneObject* p = Get(parent);
     if (p) {
@@ -200,7 +216,7 @@ void Scene::FlushDestroyed() {
         }
         for (ObjectHandle s : subtree) {
             Slot& slot = _slots[s.index];
-            slot.object.reset();
+            Retire(std::move(slot.object));
             slot.alive = false;
             ++slot.generation;
             if (slot.generation == 0) ++slot.generation;
@@ -209,6 +225,16 @@ void Scene::FlushDestroyed() {
     }
     _pendingFree.clear();
     _pendingDone = 0;
+}
+
+void Scene::Retire(std::unique_ptr<SceneObject> o) {
+    _spareObjects.reserve(_spareObjects.size() + 1);
+    // In the order the object's own destruction would free them.
+    for (auto& c : o->_components)
+        _componentBlocks.Recycle(std::move(c));
+    o->_components.clear();
+    o->_children.clear();
+    _spareObjects.push_back(std::move(o));
 }
 
 void Scene::Reparent(SceneObject& child, ObjectHandle parent, bool worldPositionStays) {
@@ -284,9 +310,13 @@ void Scene::RefreshLive(Component& c) {
 }
 
 void Scene::RefreshLive(ObjectHandle root) {
-    std::vector<ObjectHandle> subtree;
-    CollectSubtree(root, subtree);
-    for (ObjectHandle s : subtree) {
+    // This call's subtree sits at the end of the scratch list; hooks that refresh again append theirs
+    // after it and take it off before returning.
+    const std::size_t first = _refreshScratch.size();
+    CollectSubtree(root, _refreshScratch);
+    const std::size_t last = _refreshScratch.size();
+    for (std::size_t k = first; k < last; ++k) {
+        const ObjectHandle s = _refreshScratch[k];
         // Hooks may change the hierarchy; look every object and component up afresh.
         for (std::size_t i = 0;; ++i) {
             SceneObject* o = Get(s);
@@ -294,6 +324,7 @@ void Scene::RefreshLive(ObjectHandle root) {
             RefreshLive(*o->_components[i]);
         }
     }
+    _refreshScratch.resize(first);
 }
 
 void Scene::UpdateComponents(float deltaTime) {

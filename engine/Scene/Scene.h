@@ -4,6 +4,7 @@
 #include "engine/Physics/Physics2D.h"
 #include "engine/Render/FontMetrics.h"
 #include "engine/Scene/ObjectHandle.h"
+#include "engine/Scene/Recycler.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tween/TweenRunner.h"
 
@@ -108,6 +109,8 @@ private:
     };
     friend class SceneObject;
     SceneObject& NewObject(std::string name, ObjectHandle parent);
+    // Keeps a freed object (its lists' room included) and its components' blocks for the next ones.
+    void Retire(std::unique_ptr<SceneObject> o);
     SceneObject* GetAny(ObjectHandle h) const;
     void CollectSubtree(ObjectHandle root, std::vector<ObjectHandle>& out) const;
     void Unlink(SceneObject& o);
@@ -132,6 +135,9 @@ private:
     std::vector<Component*> _updating; // live components in the order they became live; null: gone
     std::size_t _updatingHoles = 0;
     std::vector<ObjectHandle> _subtreeScratch;
+    std::vector<ObjectHandle> _refreshScratch; // RefreshLive's subtrees; nested calls append after
+    std::vector<std::unique_ptr<SceneObject>> _spareObjects;
+    Recycler<Component> _componentBlocks;
     std::size_t _pendingDone = 0; // _pendingFree entries already freed in the running flush
     std::uint64_t _nextSequence = 1;
     float _deltaTime = 0;
@@ -147,6 +153,13 @@ inline Vec3 SceneObject::LocalPosition() const {
 }
 inline void SceneObject::SetLocalPosition(Vec3 p) {
     _scene->_positions[_handle.index] = p;
+}
+template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    std::unique_ptr<T> owned = _scene->_componentBlocks.Make<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    Attach(std::move(owned));
+    return ref;
 }
 
 } // namespace Engine

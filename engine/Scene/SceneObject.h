@@ -71,13 +71,8 @@ public:
     Affine2 LocalToWorld() const;
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
 
-    template <class T, class... Args> T& AddComponent(Args&&... args) {
-        static_assert(std::is_base_of_v<Component, T>);
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *owned;
-        Attach(std::move(owned));
-        return ref;
-    }
+    // Built in a block the scene kept from a freed component of the same type, when there is one.
+    template <class T, class... Args> T& AddComponent(Args&&... args);
     template <class T> T* GetComponent() const {
         for (const auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;

@@ -36,7 +36,18 @@ std::uint32_t TweenRunner::NewSlot() {
         index = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
     }
-    _slots[index].data = std::make_unique<Data>();
+    if (_spareData.empty()) {
+        _slots[index].data = std::make_unique<Data>();
+    } else {
+        // A fresh state that keeps the room of the freed one's timeline.
+        std::unique_ptr<Data>& spare = _spareData.back();
+        auto items = std::move(spare->items);
+        items.clear();
+        *spare = Data{};
+        spare->items = std::move(items);
+        _slots[index].data = std::move(spare);
+        _spareData.pop_back();
+    }
     _slots[index].data->fresh = _stepping;
     _order.push_back(index);
     return index;
@@ -266,7 +277,13 @@ void TweenRunner::Collect() {
     std::erase_if(_order, [this](std::uint32_t i) {
         Slot& s = _slots[i];
         if (!s.data || !s.data->killed) return false;
-        s.data.reset();
+        // What the state held goes now, in the order its destruction would release it.
+        Data& d = *s.data;
+        d.onStepComplete = d.onKill = d.onComplete = d.onStart = nullptr;
+        for (TweenItem& item : d.items)
+            item.callback = nullptr;
+        _drivers.Recycle(std::move(d.driver));
+        _spareData.push_back(std::move(s.data));
         if (++s.generation == 0) s.generation = 1;
         _free.push_back(i);
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Scene/ObjectHandle.h"
+#include "engine/Scene/Recycler.h"
 #include "engine/Tween/Sequence.h"
 #include "engine/Tween/Tween.h"
 #include "engine/Tween/TweenData.h"
@@ -26,7 +27,7 @@ public:
 
     // Tweens a value from what `get` gives at the start to `end` (ease OutQuad by default).
     template <class T> Tween To(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
-        return Make(std::make_unique<ValueDriver<T>>(std::move(get), std::move(set), end), duration);
+        return Make(_drivers.Make<ValueDriver<T>>(std::move(get), std::move(set), end), duration);
     }
     Sequence NewSequence();
 
@@ -68,6 +69,9 @@ private:
         std::unique_ptr<Data> data;
     };
     std::vector<Slot> _slots;
+    // Freed states and drivers, built on again by the next tweens: a warm runner asks the heap for nothing.
+    std::vector<std::unique_ptr<Data>> _spareData;
+    Recycler<ITweenDriver> _drivers;
     std::vector<std::uint32_t> _free;
     std::vector<std::uint32_t> _order;
     int _busy = 0;

@@ -31,6 +31,14 @@ Engine::ESpriteShape ShapeOf(ESpriteShape shape) {
 
 Engine::Sprite WorldArt::ToSprite(const SpriteAsset& asset) {
     Engine::Sprite s;
+    ToSprite(asset, s);
+    return s;
+}
+
+void WorldArt::ToSprite(const SpriteAsset& asset, Engine::Sprite& s) {
+    std::string name = std::move(s.name);
+    s = Engine::Sprite{};
+    s.name = std::move(name);
     s.name = asset.Id;
     s.shape = ShapeOf(asset.Shape);
     s.width = asset.SizePx.X;
@@ -38,7 +46,6 @@ Engine::Sprite WorldArt::ToSprite(const SpriteAsset& asset) {
     s.pixelsPerUnit = asset.PixelsPerUnit > 0.f ? asset.PixelsPerUnit : 100.f;
     s.color = ToColor(asset.Tint);
     s.marks = asset.Marks;
-    return s;
 }
 
 Engine::SkeletonData WorldArt::ToSkeleton(const SkeletonAsset& asset) {

@@ -66,8 +66,14 @@ void WorldTower::SetActivePathCount(int pathCount) {
 
 void WorldTower::SetTowerSprite(const SpriteAsset* sprite) {
     auto* o = Part(_parts.TowerSprite);
-    if (auto* r = o ? o->GetComponent<Engine::SpriteRenderer>() : nullptr)
-        r->SetSprite(sprite ? std::optional(WorldArt::ToSprite(*sprite)) : std::nullopt);
+    auto* r = o ? o->GetComponent<Engine::SpriteRenderer>() : nullptr;
+    if (r == nullptr) return;
+    if (sprite == nullptr) {
+        r->SetSprite(std::nullopt);
+        return;
+    }
+    WorldArt::ToSprite(*sprite, _spriteScratch);
+    r->SetSprite(_spriteScratch);
 }
 
 void WorldTower::SetFloor(const SpriteAsset* sprite) {

@@ -2,6 +2,7 @@
 
 #include "engine/Math/Vec2.h"
 #include "engine/Physics/Physics2D.h"
+#include "engine/Render/Sprite.h"
 #include "engine/Scene/Component.h"
 #include "framework/Ecs/QuibEnt.h"
 
@@ -69,6 +70,7 @@ private:
     Parts _parts;
     Quib::QuibEnt _entity;
     int _maxUnitCount = 0;
+    Engine::Sprite _spriteScratch; // level changes convert their sprite here, in the room it has
 };
 
 } // namespace Game::World

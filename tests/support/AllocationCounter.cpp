@@ -2,19 +2,37 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <execinfo.h>
 #include <new>
+#include <unistd.h>
 
 namespace {
 std::atomic<std::size_t> allocations{0};
+std::atomic<int> traces{0};
+
+void Counted() {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (traces.load(std::memory_order_relaxed) == 0) return;
+    // The stack walk may allocate itself (its unwinder loads on first use); those are not traced.
+    thread_local bool inTrace = false;
+    if (inTrace) return;
+    inTrace = true;
+    void* frames[40];
+    const int n = backtrace(frames, 40);
+    backtrace_symbols_fd(frames, n, STDERR_FILENO);
+    constexpr char end[] = "--\n";
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, end, sizeof end - 1);
+    inTrace = false;
+}
 
 void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Counted();
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Counted();
     const auto a = static_cast<std::size_t>(align);
     const std::size_t rounded = (size + a - 1) / a * a;
     if (void* p = std::aligned_alloc(a, rounded == 0 ? a : rounded)) return p;
@@ -25,6 +43,14 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 namespace TestSupport {
 std::size_t AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+AllocationTrace::AllocationTrace() : _on(std::getenv("QUIB_ALLOC_TRACE") != nullptr) {
+    if (_on) traces.fetch_add(1, std::memory_order_relaxed);
+}
+
+AllocationTrace::~AllocationTrace() {
+    if (_on) traces.fetch_sub(1, std::memory_order_relaxed);
 }
 } // namespace TestSupport
 
@@ -65,11 +91,11 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
     std::free(p);
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Counted();
     return std::malloc(size == 0 ? 1 : size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Counted();
     return std::malloc(size == 0 ? 1 : size);
 }
 void operator delete(void* p, const std::nothrow_t&) noexcept {

@@ -26,6 +26,7 @@
 #include "game/Features/Units/Systems/UnitsPathSystem.h"
 #include "game/World/WorldUnit.h"
 #include "tests/game/Battle/SignalRecorder.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <bit>
 #include <set>
@@ -68,13 +69,20 @@ Scenario::Scenario(int area, int loc, std::uint32_t seed)
     _rig.Start(false);
 }
 
-Scenario::Result Scenario::Play(int maxFrames, bool stopAtEnd, int hashEvery) {
+Scenario::Result Scenario::Play(int maxFrames, bool stopAtEnd, int hashEvery, int countAllocationsFrom) {
     Result r;
     _rig.Write<Battle::Commands::BattleStartCmd>();
     std::set<Quib::QuibEnt> bullets;
     for (int frame = 1; frame <= maxFrames; ++frame) {
         _player.Step();
-        _rig.Frame();
+        if (countAllocationsFrom > 0 && frame >= countAllocationsFrom) {
+            const TestSupport::AllocationTrace trace;
+            const std::size_t before = TestSupport::AllocationCount();
+            _rig.Frame();
+            r.FrameAllocations += TestSupport::AllocationCount() - before;
+        } else {
+            _rig.Frame();
+        }
         for (const auto b :
              _rig.Quib().Ecs().GetFilter<Quib::QuibFilter<Projectile::Components::BulletComp>>())
             if (bullets.insert(b).second) ++r.Shots;

@@ -26,6 +26,7 @@ public:
         std::uint64_t Hash = 0;
         std::string Broken;                // the first invariant found broken, with its frame
         std::vector<std::uint64_t> Hashes; // every `hashEvery` frames, when asked
+        std::size_t FrameAllocations = 0;  // in the game's frames from `countAllocationsFrom` on
 
         bool operator==(const Result&) const = default;
     };
@@ -33,8 +34,10 @@ public:
     Scenario(int area, int loc, std::uint32_t seed);
 
     // Starts the battle and plays up to `maxFrames` frames, or to the end-of-game notice when
-    // `stopAtEnd`; with `hashEvery`, keeps the world hash of every such frame.
-    Result Play(int maxFrames, bool stopAtEnd = true, int hashEvery = 0);
+    // `stopAtEnd`; with `hashEvery`, keeps the world hash of every such frame; with
+    // `countAllocationsFrom`, counts the heap allocations of the game's frames (not the pointer
+    // player's) from that frame on.
+    Result Play(int maxFrames, bool stopAtEnd = true, int hashEvery = 0, int countAllocationsFrom = 0);
     // Order-sensitive hash of the towers (entity, owner, garrison, level, active paths), the paths and
     // their unit lists, the units (entity, owner, type, kills, position) and the global generator's state.
     std::uint64_t Hash();
