@@ -14,21 +14,15 @@ namespace Engine {
 // crowd of walking figures costs nothing per frame until it is drawn.
 class ClipPlayer : public ComponentOf<ClipPlayer, Renderer2D> {
 public:
-    ClipPlayer() = default;
+    ClipPlayer() { HasNoFrameWork(); }
     ClipPlayer(const ClipPlayer& other);
 
-    void SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
-        _data = std::move(data);
-        FindCurrentClip();
-    }
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
     const std::shared_ptr<const SkeletonData>& Data() const { return _data; }
-    void SetSkin(std::string skin) { _skin = std::move(skin); }
-    const std::string& Skin() const { return _skin; }
-    void SetAnimation(std::string clip, bool loop) {
-        _clip = std::move(clip), _loop = loop;
-        FindCurrentClip();
-    }
-    const std::string& ClipName() const { return _clip; }
+    void SetSkin(std::string skin);
+    const std::string& Skin() const { return _skin.Name(); }
+    void SetAnimation(std::string clip, bool loop);
+    const std::string& ClipName() const { return _clip.Name(); }
     bool Loop() const { return _loop; }
     // Restarts the current clip from its first frame.
     void Initialize() { Rebase(0); }
@@ -48,20 +42,43 @@ protected:
     void OnDisable() override;
 
 private:
-    // The clip is looked up when the data or the name changes, not every frame; the time so far is
-    // kept, as the old clip had it.
-    void FindCurrentClip() {
-        const float t = ClipTime();
-        _current = _data ? _data->FindClip(_clip) : nullptr;
-        Rebase(t);
-    }
+    // A clip or skin asked for by name: the data's own record when the data has it (looked up when
+    // the data or the name changes, not every frame), else a copy of the name. A crowd of figures
+    // then carries two pointers each instead of two strings.
+    template <class T> class Named {
+    public:
+        Named() = default;
+        Named(const Named& o) : _found(o._found), _missing(o._missing ? Copy(*o._missing) : nullptr) {}
+        Named& operator=(const Named&) = delete;
+        const T* Found() const { return _found; }
+        const std::string& Name() const {
+            static const std::string none;
+            return _found ? _found->name : _missing ? *_missing : none;
+        }
+        void Set(std::string name, const T* found) {
+            _found = found;
+            if (found || name.empty())
+                _missing.reset();
+            else if (_missing)
+                *_missing = std::move(name);
+            else
+                _missing = Copy(std::move(name));
+        }
+
+    private:
+        static std::unique_ptr<std::string> Copy(std::string s) {
+            return std::make_unique<std::string>(std::move(s));
+        }
+        const T* _found = nullptr; // in the data, which is immutable and shared
+        std::unique_ptr<std::string> _missing;
+    };
+
     // The clip time is `t` now; it runs on from here.
     void Rebase(float t);
 
     std::shared_ptr<const SkeletonData> _data;
-    std::string _skin;
-    std::string _clip;
-    const AnimationClip* _current = nullptr; // in _data, which is immutable and shared
+    Named<AnimationClip> _clip;
+    Named<SkeletonSkin> _skin;
     bool _loop = true;
     bool _running = false; // live: the scene's clock drives the clip
     float _time = 0;       // the clip time at _since

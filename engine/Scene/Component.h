@@ -14,7 +14,8 @@ class SceneObject;
 // Awake once when its object is first active in the hierarchy (at creation or copy, or on
 // first activation), OnEnable/OnDisable as it becomes live or not (object active and
 // component enabled), Start once before its first Update, Update once per frame while
-// live, OnDestroy when the object is freed at frame end.
+// live (unless it declares it has no per-frame work), OnDestroy when the object is freed at
+// frame end.
 class Component {
 public:
     Component() = default;
@@ -49,6 +50,12 @@ protected:
     virtual void OnDestroy() {}
     // Points handles into a copied subtree at the copies.
     virtual void Remap(const ObjectRemap&) {}
+    // For a component without per-frame work, called from its constructors (copies too): it never
+    // joins the scene's update list, so neither Start nor Update runs for it.
+    void HasNoFrameWork() {
+        _noUpdate = true;
+        _started = true;
+    }
 
 private:
     friend class Scene;

@@ -228,7 +228,7 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Retire(std::unique_ptr<SceneObject> o) {
-    _spareObjects.reserve(_spareObjects.size() + 1);
+    RecyclerDetail::RoomForOneMore(_spareObjects);
     // In the order the object's own destruction would free them.
     for (auto& c : o->_components)
         _componentBlocks.Recycle(std::move(c));

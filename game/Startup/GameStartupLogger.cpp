@@ -5,6 +5,7 @@
 #include "modules/Common/Logs/ModulesLogger.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <string>
 
 namespace Game {
@@ -29,9 +30,9 @@ void GameStartupLogger::Do(const LoggerSettings& loggerSettings, const ModulesSe
     Quib::QuibLogger::SetCustomListener(0, [crashReporter](const Quib::LogItem& item) {
         if (!crashReporter) return;
         if (item.Type == Quib::ELogType::Error)
-            crashReporter->RecordNonFatal("[" + item.Tag + "] " + item.Msg);
-        crashReporter->Breadcrumb("[" + std::string(Quib::EnumName(item.Type)) + "][" + item.Tag + "] " +
-                                  item.Msg);
+            crashReporter->RecordNonFatal(fmt::format("[{}] {}", item.Tag, item.Msg));
+        // Formatted rather than added up: g++ 12 misreports the sum at -O3 (-Wrestrict).
+        crashReporter->Breadcrumb(fmt::format("[{}][{}] {}", Quib::EnumName(item.Type), item.Tag, item.Msg));
     });
     if (crashReporter) crashReporter->ReportUncaughtAsFatal(true);
 

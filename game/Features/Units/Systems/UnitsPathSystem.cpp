@@ -35,15 +35,30 @@ void UnitsPathSystem::Run() {
     KillUnits();
 }
 
-// Each unit's data sits in three places far apart (the id map, the component, the scene's
-// position), each found through the one before. The walk asks for them some units ahead: in a
-// list as it goes, and for the first units of the lists to come, stage by stage a few lists ahead,
-// so that neither a unit nor a list waits on memory.
+// Each unit's data sits in three places far apart: the id map, the component, the scene's
+// position. The walk asks for them some units ahead, in a list as it goes and for the first units
+// of the lists to come a few lists ahead, so that neither a unit nor a list waits on memory. The
+// position is asked for through the view each unit had when last walked (kept by id), so it need
+// not wait for the component; the component's own view is what the step then uses.
 namespace {
-constexpr std::size_t CellAhead = 12;
-constexpr std::size_t CompAhead = 6;
-constexpr std::size_t ViewAhead = 3;
+constexpr std::size_t NearAhead = 12; // the component and the position
+constexpr std::size_t FarAhead = 24; // the id map and the kept view
 } // namespace
+
+template <UnitsPathSystem::EAhead What>
+void UnitsPathSystem::PrefetchUnits(const UnitList& list, std::size_t from, std::size_t to) {
+    to = std::min(to, list.size());
+    for (std::size_t k = from; k < to; ++k) {
+        const auto id = static_cast<std::size_t>(list[k].Id);
+        if constexpr (What == EAhead::Far) {
+            _units.PrefetchCell(list[k]);
+            if (id < _lastViews.size()) __builtin_prefetch(&_lastViews[id]);
+        } else {
+            _units.PrefetchComp(list[k]);
+            if (id < _lastViews.size()) _world->Scene().Prefetch(_lastViews[id]);
+        }
+    }
+}
 
 void UnitsPathSystem::MoveUnits() {
     ++_pass;
@@ -55,29 +70,11 @@ void UnitsPathSystem::MoveUnits() {
     }
     const std::size_t n = _walks.size();
     for (std::size_t w = 0; w < n; ++w) {
-        if (w + 8 < n) __builtin_prefetch(_walks[w + 8].List);
-        if (w + 6 < n && !_walks[w + 6].List->empty()) __builtin_prefetch(_walks[w + 6].List->data());
-        if (w + 4 < n) PrefetchUnits(*_walks[w + 4].List, 0, CellAhead, EAhead::Cell);
-        if (w + 2 < n) PrefetchUnits(*_walks[w + 2].List, 0, CompAhead, EAhead::Comp);
-        if (w + 1 < n) PrefetchUnits(*_walks[w + 1].List, 0, ViewAhead, EAhead::View);
+        if (w + 6 < n) __builtin_prefetch(_walks[w + 6].List);
+        if (w + 4 < n && !_walks[w + 4].List->empty()) __builtin_prefetch(_walks[w + 4].List->data());
+        if (w + 2 < n) PrefetchUnits<EAhead::Far>(*_walks[w + 2].List, 0, FarAhead);
+        if (w + 1 < n) PrefetchUnits<EAhead::Near>(*_walks[w + 1].List, 0, NearAhead);
         CanMovePath(*_walks[w].List, _walks[w].Tower);
-    }
-}
-
-void UnitsPathSystem::PrefetchUnits(const UnitList& list, std::size_t from, std::size_t to, EAhead what) {
-    to = std::min(to, list.size());
-    for (std::size_t k = from; k < to; ++k) {
-        switch (what) {
-        case EAhead::Cell:
-            _units.PrefetchCell(list[k]);
-            break;
-        case EAhead::Comp:
-            _units.PrefetchComp(list[k]);
-            break;
-        case EAhead::View:
-            if (const auto* unit = _units.Find(list[k])) _world->Scene().Prefetch(unit->View.Object());
-            break;
-        }
     }
 }
 
@@ -98,6 +95,12 @@ const Engine::Vec2* UnitsPathSystem::TargetOf(Quib::QuibEnt towerEnt) {
     return t.Found ? &t.At : nullptr;
 }
 
+void UnitsPathSystem::KeepView(Quib::QuibEnt unit, Engine::ObjectHandle view) {
+    const auto id = static_cast<std::size_t>(unit.Id);
+    if (id >= _lastViews.size()) _lastViews.resize(id + 1);
+    _lastViews[id] = view;
+}
+
 void UnitsPathSystem::CanMovePath(UnitList& list, Quib::QuibEnt towerEnt) {
     if (list.empty()) return;
     const Engine::Vec2* at = TargetOf(towerEnt);
@@ -110,13 +113,13 @@ void UnitsPathSystem::CanMovePath(UnitList& list, Quib::QuibEnt towerEnt) {
     // The first units were asked for while the lists before this one walked.
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        PrefetchUnits(list, i + CellAhead, i + CellAhead + 1, EAhead::Cell);
-        PrefetchUnits(list, i + CompAhead, i + CompAhead + 1, EAhead::Comp);
-        PrefetchUnits(list, i + ViewAhead, i + ViewAhead + 1, EAhead::View);
+        PrefetchUnits<EAhead::Far>(list, i + FarAhead, i + FarAhead + 1);
+        PrefetchUnits<EAhead::Near>(list, i + NearAhead, i + NearAhead + 1);
 
         const Quib::QuibEnt u = list[i];
         const auto* unit = _units.Find(u);
         if (!unit) continue;
+        KeepView(u, unit->View.Object());
         // The view's position, read and written in the scene's dense array (the same value
         // WorldUnit::PositionOf gives).
         Engine::Vec3* pos3 = scene.LocalPositionOf(unit->View.Object());

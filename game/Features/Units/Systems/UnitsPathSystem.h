@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math/Vec2.h"
+#include "engine/Scene/ObjectHandle.h"
 #include "framework/Ecs/IQuibCompFull.h"
 #include "framework/Ecs/QuibEcs.h"
 #include "framework/Ecs/QuibFilter.h"
@@ -55,10 +56,10 @@ private:
 
     void MoveUnits();
     void CanMovePath(Features::Path::Components::UnitList& list, Quib::QuibEnt tower);
-    enum class EAhead { Cell, Comp, View };
+    enum class EAhead { Far, Near };
     // Cache hints for list[from, to): what a later step of the walk reads.
-    void PrefetchUnits(const Features::Path::Components::UnitList& list, std::size_t from, std::size_t to,
-                       EAhead what);
+    template <EAhead What>
+    void PrefetchUnits(const Features::Path::Components::UnitList& list, std::size_t from, std::size_t to);
     // The target point of units walking to the tower (its StartEndPoint), null without a view.
     const Engine::Vec2* TargetOf(Quib::QuibEnt tower);
     void FightUnits();
@@ -79,6 +80,8 @@ private:
         Quib::QuibEnt Tower;
     };
     std::vector<Walk> _walks; // this pass's lists in order, each with the tower it walks to
+    std::vector<Engine::ObjectHandle> _lastViews; // by unit id: its view when last walked (a hint)
+    void KeepView(Quib::QuibEnt unit, Engine::ObjectHandle view);
     std::uint64_t _pass = 0;
 };
 
