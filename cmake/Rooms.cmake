@@ -12,15 +12,27 @@ function(quib_room name)
   endif()
 endfunction()
 
-# One GoogleTest binary per room: every .cpp under tests/<folder>.
+# Links a room whole: types that join a registry at static initialisation live in objects nothing
+# else references, which a plain static link would drop.
+function(quib_link_whole target room)
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${room}>")
+endfunction()
+
+# One GoogleTest binary per room: every .cpp under tests/<folder>. WHOLE links the room as the
+# executable does (quib_link_whole).
 function(quib_room_tests folder room)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "WHOLE" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT srcs)
     return()
   endif()
   add_executable(${folder}_tests ${srcs})
-  target_link_libraries(${folder}_tests PRIVATE ${room} ${T_DEPS} quib_test_support GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  if(T_WHOLE)
+    quib_link_whole(${folder}_tests ${room})
+  else()
+    target_link_libraries(${folder}_tests PRIVATE ${room})
+  endif()
+  target_link_libraries(${folder}_tests PRIVATE ${T_DEPS} quib_test_support GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QUIB_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()

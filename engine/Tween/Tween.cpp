@@ -25,6 +25,11 @@ bool Tween::IsComplete() const {
     return d && d->complete;
 }
 
+float Tween::Delay() const {
+    const TweenData* d = _runner ? _runner->Find(*this) : nullptr;
+    return d ? d->delay : 0;
+}
+
 float Tween::Duration(bool includeLoops) const {
     const TweenData* d = _runner ? _runner->Find(*this) : nullptr;
     if (!d) return 0;

@@ -25,6 +25,7 @@ public:
 
     Tween& SetEase(EEase ease, float overshoot = Ease::DefaultOvershoot);
     Tween& SetDelay(float seconds);
+    float Delay() const;
     // -1 loops without end; each loop restarts from the beginning.
     Tween& SetLoops(int loops);
     // Off: the tween is kept after completing, so it can be restarted.

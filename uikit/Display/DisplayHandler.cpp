@@ -235,7 +235,11 @@ Engine::Vec3 DisplayHandler::PedToWorldPos(const Engine::PointerEventData& ped) 
 }
 
 Engine::Vec3 DisplayHandler::CanvasPosToWorldPos(Engine::Vec3 pos) const {
-    return MainCamera().ScreenToWorld(pos);
+    // The camera works in the screen's pixels: canvas units are scaled to them first, the inverse of
+    // ScreenPosToCanvasPosImpl.
+    if (!(_canvasSize.x > 0 && _canvasSize.y > 0)) return MainCamera().ScreenToWorld({0, 0, pos.z});
+    const Engine::Vec2 px{pos.x / _canvasSize.x * _screenSize.x, pos.y / _canvasSize.y * _screenSize.y};
+    return MainCamera().ScreenToWorld({px, pos.z});
 }
 
 Engine::Vec2 DisplayHandler::RtPosToMainCanvasPosImpl(Engine::Vec2 rtPos) const {

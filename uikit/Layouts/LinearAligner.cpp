@@ -37,9 +37,8 @@ float LinearAligner::AlignLead(Engine::RectTransform& rt, std::optional<float> o
 void LinearAligner::AlignMiddle(Engine::RectTransform& rt) {
     int count = 0;
     const float free = Along(rt.Size()) - GetContentSize(rt, count);
-    // The content block counts both offsets; the children start after the lead one, so equal offsets
-    // leave them truly centred.
-    AlignLead(rt, _leadIsLow ? free / 2 + _offsetLead : free * -0.5f - _offsetLead);
+    // The content block counts both offsets; the start is the block's, the lead offset is not added again.
+    AlignLead(rt, _leadIsLow ? free / 2 : free * -0.5f);
 }
 
 void LinearAligner::AlignTrail(Engine::RectTransform& rt) {

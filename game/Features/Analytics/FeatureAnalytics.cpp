@@ -1,5 +1,6 @@
 #include "game/Features/Analytics/FeatureAnalytics.h"
 
+#include "framework/Reflection/QuibGameTypes.h"
 #include "game/Features/Analytics/Systems/AnalyticSystem.h"
 #include "game/Features/Analytics/Systems/AnalyticsTimeSystem.h"
 
@@ -11,3 +12,5 @@ FeatureAnalytics::FeatureAnalytics() {
 }
 
 } // namespace Game::Features::Analytics
+
+QUIB_GAME_TYPE(Game::Features::Analytics::FeatureAnalytics, Quib::QuibFeatureBase)

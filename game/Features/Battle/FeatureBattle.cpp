@@ -1,5 +1,6 @@
 #include "game/Features/Battle/FeatureBattle.h"
 
+#include "framework/Reflection/QuibGameTypes.h"
 #include "game/Features/Battle/Systems/BattleSystem.h"
 
 namespace Game::Features::Battle {
@@ -9,3 +10,5 @@ FeatureBattle::FeatureBattle() {
 }
 
 } // namespace Game::Features::Battle
+
+QUIB_GAME_TYPE(Game::Features::Battle::FeatureBattle, Quib::QuibFeatureBase)

@@ -1,5 +1,6 @@
 #include "game/Features/Currency/FeatureCurrency.h"
 
+#include "framework/Reflection/QuibGameTypes.h"
 #include "game/Features/Currency/Systems/CurrencyRewardTowerSystem.h"
 
 namespace Game::Features::Currency {
@@ -9,3 +10,5 @@ FeatureCurrency::FeatureCurrency() {
 }
 
 } // namespace Game::Features::Currency
+
+QUIB_GAME_TYPE(Game::Features::Currency::FeatureCurrency, Quib::QuibFeatureBase)

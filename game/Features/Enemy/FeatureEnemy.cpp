@@ -1,5 +1,6 @@
 #include "game/Features/Enemy/FeatureEnemy.h"
 
+#include "framework/Reflection/QuibGameTypes.h"
 #include "game/Features/Enemy/Systems/EnemyBrainSystem.h"
 
 namespace Game::Features::Enemy {
@@ -9,3 +10,5 @@ FeatureEnemy::FeatureEnemy() {
 }
 
 } // namespace Game::Features::Enemy
+
+QUIB_GAME_TYPE(Game::Features::Enemy::FeatureEnemy, Quib::QuibFeatureBase)

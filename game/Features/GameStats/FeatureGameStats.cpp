@@ -1,5 +1,6 @@
 #include "game/Features/GameStats/FeatureGameStats.h"
 
+#include "framework/Reflection/QuibGameTypes.h"
 #include "game/Features/GameStats/Systems/GameStatsFirstStepsSystem.h"
 #include "game/Features/GameStats/Systems/GameStatsSystems.h"
 #include "game/Features/GameStats/Systems/GameStatsTimeSystem.h"
@@ -13,3 +14,5 @@ FeatureGameStats::FeatureGameStats() {
 }
 
 } // namespace Game::Features::GameStats
+
+QUIB_GAME_TYPE(Game::Features::GameStats::FeatureGameStats, Quib::QuibFeatureBase)

@@ -1,5 +1,6 @@
 #include "game/Features/Human/FeatureHuman.h"
 
+#include "framework/Reflection/QuibGameTypes.h"
 #include "game/Features/Human/Systems/HumanEndGameSystem.h"
 #include "game/Features/Human/Systems/HumanPathCreateSystem.h"
 #include "game/Features/Human/Systems/HumanPathRemoveSystem.h"
@@ -13,3 +14,5 @@ FeatureHuman::FeatureHuman() {
 }
 
 } // namespace Game::Features::Human
+
+QUIB_GAME_TYPE(Game::Features::Human::FeatureHuman, Quib::QuibFeatureBase)

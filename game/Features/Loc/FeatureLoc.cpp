@@ -1,5 +1,6 @@
 #include "game/Features/Loc/FeatureLoc.h"
 
+#include "framework/Reflection/QuibGameTypes.h"
 #include "game/Features/Loc/Systems/LocSystem.h"
 
 namespace Game::Features::Loc {
@@ -9,3 +10,5 @@ FeatureLoc::FeatureLoc() {
 }
 
 } // namespace Game::Features::Loc
+
+QUIB_GAME_TYPE(Game::Features::Loc::FeatureLoc, Quib::QuibFeatureBase)

@@ -1,5 +1,6 @@
 #include "game/Features/Path/FeaturePath.h"
 
+#include "framework/Reflection/QuibGameTypes.h"
 #include "game/Features/Path/Systems/PathCacheRemoveSystem.h"
 #include "game/Features/Path/Systems/PathCreateSystem.h"
 #include "game/Features/Path/Systems/PathRemoveSystem.h"
@@ -13,3 +14,5 @@ FeaturePath::FeaturePath() {
 }
 
 } // namespace Game::Features::Path
+
+QUIB_GAME_TYPE(Game::Features::Path::FeaturePath, Quib::QuibFeatureBase)

@@ -1,5 +1,6 @@
 #include "game/Features/Projectile/FeatureProjectile.h"
 
+#include "framework/Reflection/QuibGameTypes.h"
 #include "game/Features/Projectile/Systems/BulletsSystem.h"
 
 namespace Game::Features::Projectile {
@@ -9,3 +10,5 @@ FeatureProjectile::FeatureProjectile() {
 }
 
 } // namespace Game::Features::Projectile
+
+QUIB_GAME_TYPE(Game::Features::Projectile::FeatureProjectile, Quib::QuibFeatureBase)

@@ -1,5 +1,6 @@
 #include "game/Features/ScreenMain/UiScreensMainFeature.h"
 
+#include "framework/Reflection/QuibGameTypes.h"
 #include "game/Features/EndGameScreen/Systems/EndGameSystem.h"
 #include "game/Features/GameplayScreen/Systems/UiGameplaySystem.h"
 #include "game/Features/HeaderPanel/Systems/UiHeaderSystem.h"
@@ -17,3 +18,5 @@ UiScreensMainFeature::UiScreensMainFeature() {
 }
 
 } // namespace Game::Features::ScreenMain
+
+QUIB_GAME_TYPE(Game::Features::ScreenMain::UiScreensMainFeature, Quib::QuibFeatureBase)

@@ -1,5 +1,6 @@
 #include "game/Features/Screens/FeatureScreens.h"
 
+#include "framework/Reflection/QuibGameTypes.h"
 #include "game/Features/Screens/Systems/ScreensSystem.h"
 
 namespace Game::Features::Screens {
@@ -9,3 +10,5 @@ FeatureScreens::FeatureScreens() {
 }
 
 } // namespace Game::Features::Screens
+
+QUIB_GAME_TYPE(Game::Features::Screens::FeatureScreens, Quib::QuibFeatureBase)

@@ -1,5 +1,6 @@
 #include "game/Features/Towers/FeatureTowers.h"
 
+#include "framework/Reflection/QuibGameTypes.h"
 #include "game/Features/Towers/Systems/TowerEffectsSystem.h"
 #include "game/Features/Towers/Systems/TowerFabSpawnCacheUnits.h"
 #include "game/Features/Towers/Systems/TowerFabSystem.h"
@@ -19,3 +20,5 @@ FeatureTowers::FeatureTowers() {
 }
 
 } // namespace Game::Features::Towers
+
+QUIB_GAME_TYPE(Game::Features::Towers::FeatureTowers, Quib::QuibFeatureBase)

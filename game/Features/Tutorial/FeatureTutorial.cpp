@@ -1,5 +1,6 @@
 #include "game/Features/Tutorial/FeatureTutorial.h"
 
+#include "framework/Reflection/QuibGameTypes.h"
 #include "game/Features/Tutorial/Systems/TutorialSystem.h"
 
 namespace Game::Features::Tutorial {
@@ -9,3 +10,5 @@ FeatureTutorial::FeatureTutorial() {
 }
 
 } // namespace Game::Features::Tutorial
+
+QUIB_GAME_TYPE(Game::Features::Tutorial::FeatureTutorial, Quib::QuibFeatureBase)

@@ -1,5 +1,6 @@
 #include "game/Features/Units/FeatureUnit.h"
 
+#include "framework/Reflection/QuibGameTypes.h"
 #include "game/Features/Units/Systems/UnitResolveCombatSystem.h"
 #include "game/Features/Units/Systems/UnitsPathSystem.h"
 
@@ -11,3 +12,5 @@ FeatureUnit::FeatureUnit() {
 }
 
 } // namespace Game::Features::Units
+
+QUIB_GAME_TYPE(Game::Features::Units::FeatureUnit, Quib::QuibFeatureBase)

@@ -307,6 +307,18 @@ TEST_F(ConversionTest, ARectContainsItsLowerLeftEdgesButNotItsUpperRight) {
     EXPECT_FALSE(handler.IsCanvasPosInRt(lowerLeft - Engine::Vec2{0.5f, 0}, rt));
 }
 
+TEST_F(ConversionTest, CanvasToWorldScalesCanvasUnitsToPixelsFirst) {
+    const Engine::Camera& cam = scene.MainCamera();
+    for (const Engine::Vec2 screen :
+         {Engine::Vec2{640, 360}, Engine::Vec2{500, 100}, Engine::Vec2{700, 650}}) {
+        const Engine::Vec2 canvas = handler.ScreenPosToCanvasPosImpl(screen);
+        const Engine::Vec3 world = handler.CanvasPosToWorldPos({canvas, 0});
+        const Engine::Vec3 expected = cam.ScreenToWorld({screen, 0});
+        EXPECT_NEAR(world.x, expected.x, 1e-3f) << screen.x;
+        EXPECT_NEAR(world.y, expected.y, 1e-3f) << screen.y;
+    }
+}
+
 TEST_F(ConversionTest, WorldToCanvasAndBackMeetAtTheCameraCentre) {
     const Engine::Vec2 c = handler.WorldPosToCanvasPos(scene.MainCamera().Position());
     EXPECT_NEAR(c.x, 0, 1e-3f) << "relative to the canvas's centre pivot";

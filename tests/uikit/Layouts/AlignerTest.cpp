@@ -66,7 +66,7 @@ TEST(UiHorizontalAlignerTest, RowsByMode) {
     // Children 100 and 50 wide, space 10, offsets 5 and 7, container 300: content 172.
     const Case cases[] = {
         {"left", M::Left, {55, 140}, 0},
-        {"middle: the block with its offsets is centred", M::Middle, {119, 204}, 0},
+        {"middle: the block with its offsets is centred, no lead offset again", M::Middle, {114, 199}, 0},
         {"right: first child rightmost", M::Right, {-57, -142}, 1},
         {"fill: from the left offset to the right offset", M::Fill, {55, 268}, 0},
         {"resize", M::Resize, {55, 140}, 0},
@@ -154,7 +154,7 @@ TEST(UiVerticalAlignerTest, ColumnsByMode) {
     // Children 100 and 50 high, space 10, offsets top 5 and bottom 7, container 300: content 172.
     const Case cases[] = {
         {"top", V::Top, {-55, -140}, 1},
-        {"middle", V::Middle, {-119, -204}, 1},
+        {"middle: no top offset again", V::Middle, {-114, -199}, 1},
         {"bot: first child lowest", V::Bot, {57, 142}, 0},
         {"fill", V::Fill, {-55, -268}, 1},
         {"resize", V::Resize, {-55, -140}, 1},
