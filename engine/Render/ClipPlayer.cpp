@@ -10,45 +10,41 @@
 namespace Engine {
 
 ClipPlayer::ClipPlayer(const ClipPlayer& other)
-    : ComponentOf(other), _data(other._data), _clip(other._clip), _skin(other._skin), _loop(other._loop),
-      _time(other.ClipTime()), _alpha(other._alpha) {
+    : ComponentOf(other), _data(other._data), _skin(other._skin), _clip(other._clip),
+      _current(other._current), _tint(other._tint), _loop(other._loop), _time(other.ClipTime()),
+      _alpha(other._alpha) {
     HasNoFrameWork();
 }
 
 void ClipPlayer::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
-    // The names outlive the old data's records.
-    std::string clip = ClipName();
-    std::string skin = Skin();
     const float t = ClipTime();
     _data = std::move(data);
-    const AnimationClip* found = _data ? _data->FindClip(clip) : nullptr;
-    _clip.Set(std::move(clip), found);
-    const SkeletonSkin* tint = _data ? _data->FindSkin(skin) : nullptr;
-    _skin.Set(std::move(skin), tint);
+    _current = _data ? _data->FindClip(_clip) : nullptr;
+    _tint = _data ? _data->FindSkin(_skin) : nullptr;
     Rebase(t);
 }
 
 void ClipPlayer::SetSkin(std::string skin) {
-    const SkeletonSkin* tint = _data ? _data->FindSkin(skin) : nullptr;
-    _skin.Set(std::move(skin), tint);
+    _skin = std::move(skin);
+    _tint = _data ? _data->FindSkin(_skin) : nullptr;
 }
 
 // The time so far is kept, as the old clip had it.
 void ClipPlayer::SetAnimation(std::string clip, bool loop) {
     const float t = ClipTime();
-    const AnimationClip* found = _data ? _data->FindClip(clip) : nullptr;
-    _clip.Set(std::move(clip), found);
+    _clip = std::move(clip);
     _loop = loop;
+    _current = _data ? _data->FindClip(_clip) : nullptr;
     Rebase(t);
 }
 
 bool ClipPlayer::IsComplete() const {
-    const AnimationClip* c = _clip.Found();
+    const AnimationClip* c = _current;
     return c && !_loop && ClipTime() >= c->duration;
 }
 
 float ClipPlayer::ClipTime() const {
-    const AnimationClip* c = _clip.Found();
+    const AnimationClip* c = _current;
     if (!c || !_running) return _time;
     const double t = double(_time) + (GetScene().UpdateClock() - _since);
     if (!_loop) return std::min(float(t), c->duration);
@@ -72,8 +68,8 @@ void ClipPlayer::OnDisable() {
 
 void ClipPlayer::Draw(RenderContext& ctx) const {
     if (!_data || _alpha <= 0) return;
-    const AnimationClip* clip = _clip.Found();
-    const SkeletonSkin* skin = _skin.Found();
+    const AnimationClip* clip = _current;
+    const SkeletonSkin* skin = _tint;
     const Color tint = (skin ? skin->color : Color::White()).WithAlpha((skin ? skin->color.a : 1) * _alpha);
     const Color dark = Color{tint.r * 0.45f, tint.g * 0.45f, tint.b * 0.45f, tint.a};
     const float h = _data->height;

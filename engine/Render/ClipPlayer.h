@@ -12,7 +12,7 @@ namespace Engine {
 // (no clip) or untinted (no skin) rather than failing.
 // The clip's time is read off the scene's update clock rather than stepped every frame, so a
 // crowd of walking figures costs nothing per frame until it is drawn.
-class ClipPlayer : public ComponentOf<ClipPlayer, Renderer2D> {
+class ClipPlayer final : public ComponentOf<ClipPlayer, Renderer2D> {
 public:
     ClipPlayer() { HasNoFrameWork(); }
     ClipPlayer(const ClipPlayer& other);
@@ -20,9 +20,9 @@ public:
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
     const std::shared_ptr<const SkeletonData>& Data() const { return _data; }
     void SetSkin(std::string skin);
-    const std::string& Skin() const { return _skin.Name(); }
+    const std::string& Skin() const { return _skin; }
     void SetAnimation(std::string clip, bool loop);
-    const std::string& ClipName() const { return _clip.Name(); }
+    const std::string& ClipName() const { return _clip; }
     bool Loop() const { return _loop; }
     // Restarts the current clip from its first frame.
     void Initialize() { Rebase(0); }
@@ -42,43 +42,16 @@ protected:
     void OnDisable() override;
 
 private:
-    // A clip or skin asked for by name: the data's own record when the data has it (looked up when
-    // the data or the name changes, not every frame), else a copy of the name. A crowd of figures
-    // then carries two pointers each instead of two strings.
-    template <class T> class Named {
-    public:
-        Named() = default;
-        Named(const Named& o) : _found(o._found), _missing(o._missing ? Copy(*o._missing) : nullptr) {}
-        Named& operator=(const Named&) = delete;
-        const T* Found() const { return _found; }
-        const std::string& Name() const {
-            static const std::string none;
-            return _found ? _found->name : _missing ? *_missing : none;
-        }
-        void Set(std::string name, const T* found) {
-            _found = found;
-            if (found || name.empty())
-                _missing.reset();
-            else if (_missing)
-                *_missing = std::move(name);
-            else
-                _missing = Copy(std::move(name));
-        }
-
-    private:
-        static std::unique_ptr<std::string> Copy(std::string s) {
-            return std::make_unique<std::string>(std::move(s));
-        }
-        const T* _found = nullptr; // in the data, which is immutable and shared
-        std::unique_ptr<std::string> _missing;
-    };
-
     // The clip time is `t` now; it runs on from here.
     void Rebase(float t);
 
     std::shared_ptr<const SkeletonData> _data;
-    Named<AnimationClip> _clip;
-    Named<SkeletonSkin> _skin;
+    std::string _skin;
+    std::string _clip;
+    // Looked up when the data or the names change, not every frame; in _data, which is immutable
+    // and shared.
+    const AnimationClip* _current = nullptr;
+    const SkeletonSkin* _tint = nullptr;
     bool _loop = true;
     bool _running = false; // live: the scene's clock drives the clip
     float _time = 0;       // the clip time at _since

@@ -19,7 +19,9 @@ class SceneObject;
 class Component {
 public:
     Component() = default;
-    Component(const Component& other) : _enabled(other._enabled) {}
+    Component(const Component& other) : _enabled(other._enabled) {
+        if (other._noFrameWork) HasNoFrameWork();
+    }
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
@@ -50,9 +52,10 @@ protected:
     virtual void OnDestroy() {}
     // Points handles into a copied subtree at the copies.
     virtual void Remap(const ObjectRemap&) {}
-    // For a component without per-frame work, called from its constructors (copies too): it never
-    // joins the scene's update list, so neither Start nor Update runs for it.
+    // For a component without per-frame work, called from its constructor (copies keep it): it
+    // never joins the scene's update list, so neither Start nor Update runs for it.
     void HasNoFrameWork() {
+        _noFrameWork = true;
         _noUpdate = true;
         _started = true;
     }
@@ -67,6 +70,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _noUpdate = false;       // its Update does nothing: kept off the update list once started
+    bool _noFrameWork = false;    // declared so: never on the update list
     std::int32_t _updateIdx = -1; // its place on the scene's update list, -1 when not on it
 };
 

@@ -176,7 +176,7 @@ void Scene::MarkDead(SceneObject& o) {
 }
 
 void Scene::LinkChild(SceneObject& parent, SceneObject& child) {
-    child._indexInParent = parent._children.size();
+    child._indexInParent = static_cast<std::uint32_t>(parent._children.size());
     parent._children.push_back(child._handle);
 }
 
@@ -184,7 +184,7 @@ void Scene::CloseChildGaps(SceneObject& parent) {
     std::size_t out = 0;
     for (ObjectHandle c : parent._children) {
         if (!c.IsSet()) continue;
-        GetAny(c)->_indexInParent = out;
+        GetAny(c)->_indexInParent = static_cast<std::uint32_t>(out);
         parent._children[out++] = c;
     }
     parent._children.resize(out);

@@ -42,7 +42,7 @@ void UnitsPathSystem::Run() {
 // not wait for the component; the component's own view is what the step then uses.
 namespace {
 constexpr std::size_t NearAhead = 12; // the component and the position
-constexpr std::size_t FarAhead = 24; // the id map and the kept view
+constexpr std::size_t FarAhead = 24;  // the id map and the kept view
 } // namespace
 
 template <UnitsPathSystem::EAhead What>
@@ -52,10 +52,10 @@ void UnitsPathSystem::PrefetchUnits(const UnitList& list, std::size_t from, std:
         const auto id = static_cast<std::size_t>(list[k].Id);
         if constexpr (What == EAhead::Far) {
             _units.PrefetchCell(list[k]);
-            if (id < _lastViews.size()) __builtin_prefetch(&_lastViews[id]);
+            if (id < _walked.size()) __builtin_prefetch(&_walked[id]);
         } else {
             _units.PrefetchComp(list[k]);
-            if (id < _lastViews.size()) _world->Scene().Prefetch(_lastViews[id]);
+            if (id < _walked.size()) _world->Scene().Prefetch(_walked[id].View);
         }
     }
 }
@@ -65,8 +65,8 @@ void UnitsPathSystem::MoveUnits() {
     _walks.clear();
     for (Quib::QuibEnt e : _pathFilter) {
         PathComp& path = _paths.Get(e);
-        _walks.push_back({path.UnitsAtoB.get(), path.TowerB});
-        _walks.push_back({path.UnitsBtoA.get(), path.TowerA});
+        _walks.push_back({path.UnitsAtoB.get(), path.TowerB, e});
+        _walks.push_back({path.UnitsBtoA.get(), path.TowerA, e});
     }
     const std::size_t n = _walks.size();
     for (std::size_t w = 0; w < n; ++w) {
@@ -74,7 +74,7 @@ void UnitsPathSystem::MoveUnits() {
         if (w + 4 < n && !_walks[w + 4].List->empty()) __builtin_prefetch(_walks[w + 4].List->data());
         if (w + 2 < n) PrefetchUnits<EAhead::Far>(*_walks[w + 2].List, 0, FarAhead);
         if (w + 1 < n) PrefetchUnits<EAhead::Near>(*_walks[w + 1].List, 0, NearAhead);
-        CanMovePath(*_walks[w].List, _walks[w].Tower);
+        CanMovePath(*_walks[w].List, _walks[w].Tower, _walks[w].Path);
     }
 }
 
@@ -95,13 +95,13 @@ const Engine::Vec2* UnitsPathSystem::TargetOf(Quib::QuibEnt towerEnt) {
     return t.Found ? &t.At : nullptr;
 }
 
-void UnitsPathSystem::KeepView(Quib::QuibEnt unit, Engine::ObjectHandle view) {
+void UnitsPathSystem::KeepWalked(Quib::QuibEnt unit, Engine::ObjectHandle view, Quib::QuibEnt path) {
     const auto id = static_cast<std::size_t>(unit.Id);
-    if (id >= _lastViews.size()) _lastViews.resize(id + 1);
-    _lastViews[id] = view;
+    if (id >= _walked.size()) _walked.resize(id + 1);
+    _walked[id] = {unit, path, view};
 }
 
-void UnitsPathSystem::CanMovePath(UnitList& list, Quib::QuibEnt towerEnt) {
+void UnitsPathSystem::CanMovePath(UnitList& list, Quib::QuibEnt towerEnt, Quib::QuibEnt pathEnt) {
     if (list.empty()) return;
     const Engine::Vec2* at = TargetOf(towerEnt);
     if (!at) return;
@@ -119,7 +119,7 @@ void UnitsPathSystem::CanMovePath(UnitList& list, Quib::QuibEnt towerEnt) {
         const Quib::QuibEnt u = list[i];
         const auto* unit = _units.Find(u);
         if (!unit) continue;
-        KeepView(u, unit->View.Object());
+        KeepWalked(u, unit->View.Object(), pathEnt);
         // The view's position, read and written in the scene's dense array (the same value
         // WorldUnit::PositionOf gives).
         Engine::Vec3* pos3 = scene.LocalPositionOf(unit->View.Object());
@@ -168,10 +168,20 @@ void UnitsPathSystem::RemoveUnitFromList(UnitList& list, Quib::QuibEnt unit) {
 void UnitsPathSystem::KillUnits() {
     for (auto& cmd : _unitKillCmd) {
         if (!_units.Has(cmd.Unit)) continue;
-        for (Quib::QuibEnt e : _pathFilter) {
-            PathComp& path = _paths.Get(e);
+        // A unit is listed on one path only: the one it was last walked on, when known, else
+        // found by a search of every path.
+        const auto id = static_cast<std::size_t>(cmd.Unit.Id);
+        const Walked* walked = id < _walked.size() && _walked[id].Unit == cmd.Unit ? &_walked[id] : nullptr;
+        if (walked && _paths.Has(walked->Path)) {
+            PathComp& path = _paths.Get(walked->Path);
             RemoveUnitFromList(*path.UnitsAtoB, cmd.Unit);
             RemoveUnitFromList(*path.UnitsBtoA, cmd.Unit);
+        } else {
+            for (Quib::QuibEnt e : _pathFilter) {
+                PathComp& path = _paths.Get(e);
+                RemoveUnitFromList(*path.UnitsAtoB, cmd.Unit);
+                RemoveUnitFromList(*path.UnitsBtoA, cmd.Unit);
+            }
         }
         if (World::WorldUnit* view = _units.Get(cmd.Unit).View.Get(_world->Scene()))
             view->DestroyUnitWithAnim();

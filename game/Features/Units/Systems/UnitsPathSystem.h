@@ -55,7 +55,7 @@ private:
     Quib::QuibEcs* _ecs = nullptr;
 
     void MoveUnits();
-    void CanMovePath(Features::Path::Components::UnitList& list, Quib::QuibEnt tower);
+    void CanMovePath(Features::Path::Components::UnitList& list, Quib::QuibEnt tower, Quib::QuibEnt path);
     enum class EAhead { Far, Near };
     // Cache hints for list[from, to): what a later step of the walk reads.
     template <EAhead What>
@@ -78,10 +78,18 @@ private:
     struct Walk {
         Features::Path::Components::UnitList* List;
         Quib::QuibEnt Tower;
+        Quib::QuibEnt Path;
     };
     std::vector<Walk> _walks; // this pass's lists in order, each with the tower it walks to
-    std::vector<Engine::ObjectHandle> _lastViews; // by unit id: its view when last walked (a hint)
-    void KeepView(Quib::QuibEnt unit, Engine::ObjectHandle view);
+    // By unit id, what the walk last saw of the unit: the path it is listed on (so a kill need not
+    // search every path) and its view (a cache hint).
+    struct Walked {
+        Quib::QuibEnt Unit;
+        Quib::QuibEnt Path;
+        Engine::ObjectHandle View;
+    };
+    std::vector<Walked> _walked;
+    void KeepWalked(Quib::QuibEnt unit, Engine::ObjectHandle view, Quib::QuibEnt path);
     std::uint64_t _pass = 0;
 };
 
