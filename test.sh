@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the format, builds with sanitizers, runs every test, a headless
-# run of the game, every benchmark for a moment and, with clang, the fuzzers.
+# Installs what is missing, checks the format and runs clang-tidy, builds with sanitizers, runs
+# every test, a headless run of the game, every benchmark for a moment and, with clang, the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -9,9 +9,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 cmake --preset ci >/dev/null
-echo "== format check"
-# clang-tidy runs by hand (scripts/lint.sh) until the code that landed after its last pass is clean.
-./scripts/lint.sh --format
+echo "== lint (format check, then clang-tidy over the tree)"
+QUIB_LINT_JOBS="$jobs" ./scripts/lint.sh
 
 echo "== build (ci: debug, ASan, UBSan)"
 cmake --build --preset ci -j "$jobs"

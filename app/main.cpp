@@ -1,6 +1,7 @@
 #include "debugconsole/Logger/QuibLogger.h"
 #include "engine/App/CreateApp.h"
 #include "engine/OutsideText.h"
+#include "engine/Paths.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneLoop.h"
 #include "game/Configs/Loading/DataError.h"
@@ -15,6 +16,11 @@
 
 namespace {
 
+// The program's name: its data folder under the data home (where saved progress is found),
+// its usage line. The window says it with a capital.
+constexpr std::string_view AppName = "towers";
+constexpr std::string_view WindowTitle = "Towers";
+
 enum class EMainLogTag { Exception };
 
 constexpr std::string_view EnumName(EMainLogTag) {
@@ -22,10 +28,12 @@ constexpr std::string_view EnumName(EMainLogTag) {
 }
 
 int Run(int argc, char** argv) {
+    Engine::Paths::SetAppName(AppName);
     std::string error;
     const auto options = Engine::LaunchOptions::Parse(std::span<const char* const>(argv, argc), error);
     if (!options) {
-        std::fprintf(stderr, "towers: %s\n%s\n", error.c_str(), Engine::LaunchOptions::Usage);
+        std::fprintf(stderr, "towers: %s\n%s\n", error.c_str(),
+                     Engine::LaunchOptions::Usage(AppName).c_str());
         return 2;
     }
     const auto dataRoot = Game::DataLoader::DefaultRoot();
@@ -35,7 +43,9 @@ int Run(int argc, char** argv) {
                      Engine::OutsideText::Escape(dataRoot.string(), 512).c_str());
         return 1;
     }
-    auto app = Engine::CreateApp(*options, error);
+    Engine::SdlOptions window;
+    window.Title = WindowTitle;
+    auto app = Engine::CreateApp(*options, error, window);
     if (!app) {
         std::fprintf(stderr, "towers: %s; run with --headless to play without a window\n", error.c_str());
         return 1;

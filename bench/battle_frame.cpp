@@ -179,9 +179,9 @@ struct BattleBench {
         for (QuibEnt e : quib.Ecs().GetFilter<Quib::QuibFilter<TowerComp>>())
             byId[std::size_t(towerComps.Get(e).View.Get(scene)->Id())] = e;
         for (int i = 0; i + 1 < towers; ++i) {
-            create.Add().Set(byId[std::size_t(i)], byId[std::size_t(i + 1)]);
+            create.Add().Set(byId[std::size_t(i)], byId[std::size_t(i) + 1]);
             if (OwnerOf(i) != OwnerOf(i + 1))
-                create.Add().Set(byId[std::size_t(i + 1)], byId[std::size_t(i)]);
+                create.Add().Set(byId[std::size_t(i) + 1], byId[std::size_t(i)]);
         }
         Frame();
         Populate();

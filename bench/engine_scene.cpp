@@ -26,7 +26,8 @@ void Fill(Scene& scene, int n) {
     for (int i = 0; i < n; ++i) {
         const ObjectHandle h = scene.Create("c");
         SceneObject& o = *scene.Get(h);
-        o.SetLocalPosition({static_cast<float>(i % 32) * 2, static_cast<float>(i / 32) * 2, 0});
+        const int column = i % 32, row = i / 32;
+        o.SetLocalPosition({static_cast<float>(column) * 2, static_cast<float>(row) * 2, 0});
         o.SetLayer(i % 2 ? Walls : Rocks);
         auto& c = o.AddComponent<Collider2D>();
         switch (i % 3) {
@@ -118,8 +119,9 @@ void BM_RenderWorldSoftware(benchmark::State& state) {
     s.marks = 3;
     for (int i = 0; i < state.range(0); ++i) {
         const ObjectHandle h = scene.Create("tower");
+        const int column = i % 10, row = i / 10;
         scene.Get(h)->SetLocalPosition(
-            {static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 4.5f, 0});
+            {static_cast<float>(column) - 4.5f, static_cast<float>(row) - 4.5f, 0});
         scene.Get(h)->AddComponent<SpriteRenderer>().SetSprite(s);
     }
     SoftwareCanvas target(540, 960);

@@ -37,4 +37,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const char* const> a
     return options;
 }
 
+std::string LaunchOptions::Usage(std::string_view program) {
+    return "usage: " + std::string(program) + " [--headless [--frames N]]";
+}
+
 } // namespace Engine

@@ -9,8 +9,8 @@
 namespace Engine {
 
 struct SdlOptions {
-    std::string Title = "Towers";
-    int Width = 540; // a phone's 9:16 on the desktop
+    std::string Title; // the window's, given by the game
+    int Width = 540;   // a phone's 9:16 on the desktop
     int Height = 960;
     bool VSync = true;
 };

@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-// Stand-in for an unbounded ray: far beyond any level.
+// Stand-in for an unbounded ray: far beyond any scene.
 constexpr float FarDistance = 1e6f;
 
 bool Before(const RaycastHit2D& a, const RaycastHit2D& b) {

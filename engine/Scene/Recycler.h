@@ -47,7 +47,8 @@ public:
         for (Bin& bin : _bins)
             for (void* block : bin.spare) {
                 RecyclerDetail::Unpoison(block, bin.size);
-                ::operator delete(block, bin.size);
+                // Unsized: clang before 19 has no sized delete unless asked (-fsized-deallocation).
+                ::operator delete(block);
             }
     }
     Recycler(const Recycler&) = delete;

@@ -1,7 +1,9 @@
 #include "tests/app/RunTowers.h"
 #include "tests/engine/TestSupport.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace AppTests;
 
@@ -36,6 +38,21 @@ TEST(Main, ABadCommandLineExitsTwoWithUsage) {
     const Outcome out = RunTowers({"--headless", "--frames", "many"}, home.Path());
     EXPECT_EQ(out.ExitCode, 2);
     EXPECT_NE(out.Stderr.find("usage:"), std::string::npos) << out.Stderr;
+    EXPECT_NE(out.Stderr.find("usage: towers [--headless"), std::string::npos) << out.Stderr;
+}
+
+// Saved progress is found where earlier versions kept it: <data home>/towers.
+TEST(Main, WithoutQuibHomeItsFilesLiveInTheTowersFolderOfTheDataHome) {
+    EngineTests::TempDir dir;
+    const auto xdg = dir.Path() / "xdg";
+    const Outcome out = RunTowers({"--headless", "--frames", "600"}, {}, {"XDG_DATA_HOME=" + xdg.string()},
+                                  dir.Path() / "stderr.txt");
+    EXPECT_EQ(out.ExitCode, 0) << out.Stderr;
+    EXPECT_NE(ReadFile(xdg / "towers" / "persistent" / "logs.txt").find("new session"), std::string::npos)
+        << out.Stderr;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(xdg), std::filesystem::directory_iterator()),
+              1)
+        << "nothing beside it";
 }
 
 TEST(Main, BadDataStopsWithTheLoadersMessageAndExitsOne) {

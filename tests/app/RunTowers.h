@@ -28,21 +28,27 @@ struct Child {
     std::filesystem::path ErrFile;
 };
 
-// Starts the game executable with `args` and an environment without any display.
+// Starts the game executable with `args` and an environment without any display, QUIB_HOME
+// at `home` (unset when empty) and `extraEnv` in place of the variables it names.
 // stderr goes to errFile, or to "stderr.txt" in the home when none is given.
 inline Child SpawnTowers(const std::vector<std::string>& args, const std::filesystem::path& home,
                          const std::vector<std::string>& extraEnv = {},
                          const std::filesystem::path& errFile = {}) {
+    const auto replaced = [&](std::string_view kv) {
+        for (const std::string& e : extraEnv)
+            if (kv.starts_with(std::string_view(e).substr(0, e.find('=') + 1))) return true;
+        return false;
+    };
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string_view kv(*e);
         if (kv.starts_with("DISPLAY=") || kv.starts_with("WAYLAND_DISPLAY=") ||
             kv.starts_with("SDL_VIDEODRIVER=") || kv.starts_with("QUIB_HOME=") ||
-            kv.starts_with("QUIB_DATA_DIR="))
+            kv.starts_with("QUIB_DATA_DIR=") || replaced(kv))
             continue;
         env.emplace_back(kv);
     }
-    env.push_back("QUIB_HOME=" + home.string());
+    if (!home.empty()) env.push_back("QUIB_HOME=" + home.string());
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> envp;
     for (auto& e : env)

@@ -10,7 +10,7 @@ namespace KestroUiKit::Display {
 void DisplayItemRelativeSize::Align(float ratio, float top, float bot) {
     auto* rt = Object().GetComponent<Engine::RectTransform>();
     if (!rt) return;
-    const float value = Lerp(_sizeA, _sizeB, GetRatioT(ratio, _screenHeightForSizeA, _screenHeightForSizeB));
+    const float value = SizeFor(ratio);
     const float y = rt->AnchoredPosition().y;
     const float h = rt->GetRect().height;
     // The rectangle is taken as centred on its anchored position.

@@ -8,7 +8,7 @@ namespace KestroUiKit::Display {
 void DisplayItemSizeY::Align(float ratio, float top, float bot) {
     auto* rt = Object().GetComponent<Engine::RectTransform>();
     if (!rt) return;
-    const float size = Lerp(_sizeA, _sizeB, GetRatioT(ratio, _screenHeightForSizeA, _screenHeightForSizeB));
+    const float size = SizeFor(ratio);
     rt->SetSizeDelta({rt->SizeDelta().x, size + (_isFromTop ? top : bot)});
 }
 

@@ -70,7 +70,7 @@ void Star(Painter& p, const Affine2& m, Color c) {
     for (int i = 0; i < 10; i += 2) {
         const std::array<Vec2, 3> tip = {pts[static_cast<std::size_t>((i + 9) % 10)],
                                          pts[static_cast<std::size_t>(i)],
-                                         pts[static_cast<std::size_t>(i + 1)]};
+                                         pts[static_cast<std::size_t>(i) + 1]};
         p.Polygon(m, tip, c);
     }
 }

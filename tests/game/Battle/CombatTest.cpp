@@ -3,6 +3,7 @@
 #include "game/Features/Towers/Events/TowerUnitsCountChangedEv.h"
 #include "game/Features/Units/Systems/UnitResolveCombatSystem.h"
 #include "game/Features/Upgrades/Services/UnitsService.h"
+#include "game/World/WorldUnit.h"
 #include "tests/game/Battle/BattleFixture.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +207,7 @@ struct GarrisonCase {
     int Garrison;            // after the fight
     int Owner;
     bool IsPoof;
+    bool IsDeathClip; // the unit fell to the garrison without a kill
 };
 
 class CombatGarrison : public testing::TestWithParam<GarrisonCase> {};
@@ -215,12 +217,15 @@ TEST_P(CombatGarrison, Rounds) {
     Fight f(1);
     f.EvenEasy();
     const Quib::QuibEnt u = f.Arriving(1, 2, EUnitType::Easy);
+    const auto view = f.UnitOf(u).View;
     std::vector<std::function<bool(float)>> draws;
     for (bool survives : c.Draws)
         draws.push_back(survives ? Below(0.5f) : Above(0.5f));
     Engine::Random::Seed(SeedForDraws(draws));
     f.Frame();
     EXPECT_FALSE(f.Alive(u));
+    const auto* dying = view.Get(f.Scene());
+    EXPECT_EQ(dying != nullptr && dying->IsDying(), c.IsDeathClip);
     EXPECT_EQ(f.TowerOf(2).UnitsCount, c.Garrison);
     EXPECT_EQ(f.TowerOf(2).PlayerId, c.Owner);
     EXPECT_EQ(f.Last().Poofs.empty(), !c.IsPoof);
@@ -228,13 +233,13 @@ TEST_P(CombatGarrison, Rounds) {
     EXPECT_EQ(f.Last().TowerFights[0].TowerPlayerId, c.Owner);
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, CombatGarrison,
-                         testing::Values(GarrisonCase{"UnitWinsAndTakes", {true, false}, 1, 1, true},
-                                         GarrisonCase{"GarrisonWins", {false, true}, 1, 2, false},
-                                         GarrisonCase{"BothFallNoCapture", {false, false}, 0, 2, false},
-                                         GarrisonCase{
-                                             "BothLiveSoAgain", {true, true, false, true}, 1, 2, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Draws, CombatGarrison,
+    testing::Values(GarrisonCase{"UnitWinsAndTakes", {true, false}, 1, 1, true, false},
+                    GarrisonCase{"GarrisonWins", {false, true}, 1, 2, false, true},
+                    GarrisonCase{"BothFallNoCapture", {false, false}, 0, 2, false, false},
+                    GarrisonCase{"BothLiveSoAgain", {true, true, false, true}, 1, 2, false, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CombatGarrisonEdge, EmptiedGarrisonFallsToTheNextArrivalWithoutADraw) {
     Fight f(0);
@@ -371,6 +376,19 @@ TEST(CombatTower, KillsSoFarLeaveFewerSureKills) {
     EXPECT_EQ(f.TowerOf(2).PlayerId, 2);
     EXPECT_EQ(f.TowerOf(2).UnitsCount, 1);
     EXPECT_EQ(f.Last().Poofs.size(), 1u);
+}
+
+// A unit that took a garrison unit before it fell goes without the death clip.
+TEST(CombatTower, AUnitThatKilledFallsWithoutTheDeathClip) {
+    Fight f(2);
+    const Quib::QuibEnt u = f.Arriving(1, 2, EUnitType::Middle);
+    const auto view = f.UnitOf(u).View;
+    Engine::Random::Seed(SeedForDraws({Above(0.99f), Below(0.01f)})); // the unit falls, the garrison stands
+    f.Frame();
+    EXPECT_FALSE(f.Alive(u));
+    EXPECT_EQ(f.TowerOf(2).UnitsCount, 1);
+    const auto* gone = view.Get(f.Scene());
+    EXPECT_FALSE(gone != nullptr && gone->IsDying());
 }
 
 // A garrison fights with its owner's strength for the tower's unit type: the neutral table for a

@@ -120,6 +120,19 @@ TEST_P(TowerProductionByLevel, IntervalFollowsLevelAndActivePaths) {
     EXPECT_EQ(f.TowerOf(1).UnitsCount, c.StartUnits) << "producing does not use the garrison";
 }
 
+// A path drawn to a producing tower gives that end its own first wait from the path's creation on, late
+// in a battle as at its start.
+TEST(TowerProduction, APathToAProducingTowerStartsItsWaitThere) {
+    BattleFixture f(FarTowers(15));
+    f.StartBattle();
+    f.Frames(600);
+    f.RequestPath(1, 2);
+    f.Frame();
+    const auto& path = f.PathOf(f.LivePath(1, 2));
+    EXPECT_GT(path.NextSpawnTimeFromB, Engine::Time::Now());
+    EXPECT_LE(path.NextSpawnTimeFromB, Engine::Time::Now() + f.FabOf(2).SpawnInterval);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, TowerProductionByLevel,
                          testing::Values(ProductionCase{5, 1}, ProductionCase{15, 1}, ProductionCase{15, 2},
                                          ProductionCase{25, 3}, ProductionCase{40, 3}));

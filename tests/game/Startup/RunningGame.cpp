@@ -169,7 +169,7 @@ std::filesystem::path TestTmp() {
 } // namespace
 
 std::filesystem::path FreshHome(const std::string& name) {
-    const auto home = TestTmp() / ("towers-" + name + "-" + std::to_string(::getpid()));
+    auto home = TestTmp() / ("towers-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
     setenv("QUIB_HOME", home.c_str(), 1);
@@ -177,7 +177,7 @@ std::filesystem::path FreshHome(const std::string& name) {
 }
 
 std::filesystem::path DataSkippingTutorial(const std::filesystem::path& home) {
-    const auto root = home / "data";
+    auto root = home / "data";
     std::filesystem::remove_all(root);
     std::filesystem::copy(DataLoader::DefaultRoot(), root, std::filesystem::copy_options::recursive);
     const auto file = root / "settings" / "game.json";
@@ -193,7 +193,7 @@ std::filesystem::path DataSkippingTutorial(const std::filesystem::path& home) {
 
 std::filesystem::path OutputDir(const std::string& sub) {
     const char* dir = std::getenv("QUIB_TEST_OUTPUT");
-    const std::filesystem::path out =
+    std::filesystem::path out =
         (dir && *dir ? std::filesystem::path(dir) : TestTmp().parent_path() / "test-output") / sub;
     std::filesystem::create_directories(out);
     return out;

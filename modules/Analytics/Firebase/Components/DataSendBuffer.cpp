@@ -4,6 +4,7 @@
 #include "modules/Common/Logs/ModulesLogger.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace KestroModules::Analytics::Firebase::Components {
 
@@ -38,8 +39,9 @@ void DataSendBuffer::SendCached(Sdk::IFirebaseSdk& sdk) {
     }
     for (const auto& [name, value] : _props) {
         sdk.SetUserProperty(name, value);
-        ModulesLogger::Verbose(ELogTag::Analytics,
-                               "[Firebase Buffer] Cached prop has been reported: " + name + ", " + value);
+        ModulesLogger::Verbose(
+            ELogTag::Analytics,
+            fmt::format("[Firebase Buffer] Cached prop has been reported: {}, {}", name, value));
     }
 }
 
