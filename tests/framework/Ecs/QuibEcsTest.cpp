@@ -103,8 +103,9 @@ TEST(QuibCompPool, MisuseMessagesAndNothingChanges) {
     EXPECT_FALSE(pos.TryRemove(std::optional<QuibEnt>{}));
     EXPECT_FALSE(pos.TryRemove(bare));
     EXPECT_EQ(pos.AddOrGet(std::optional(e)).X, 5);
-    EXPECT_TRUE(pos.TryRemove(e));
+    EXPECT_TRUE(pos.TryRemove(std::optional(e)));
     EXPECT_FALSE(pos.Has(e));
+    EXPECT_FALSE(pos.TryRemove(e));
 }
 
 TEST(QuibCompPool, StaleHandleDoesNotSeeNewEntitysComponent) {

@@ -23,6 +23,15 @@ BattleFixture::Options FarTowers(int playerUnits) {
     return o;
 }
 
+// The battle started with one path drawn from `from` to `to`; the path, or none when it was refused.
+Quib::QuibEnt StartWithPath(BattleFixture& f, int from, int to) {
+    f.StartBattle();
+    f.Frame();
+    f.RequestPath(from, to);
+    f.Frame();
+    return f.LivePath(from, to);
+}
+
 float AreaBonus(BattleFixture& f) {
     return f.Configs().Areas.All[0].AreaBonusSpawnSpeed;
 }
@@ -242,11 +251,7 @@ TEST_P(SpawnBonus, GrowthUsesTheOwnersBonusAndTheAreas) {
 TEST_P(SpawnBonus, PathProductionUsesTheOwnersBonusAndTheAreas) {
     const auto c = GetParam();
     BattleFixture f(TwoOwners());
-    f.StartBattle();
-    f.Frame();
-    f.RequestPath(c.TowerId, c.TowerId + 2);
-    f.Frame();
-    const Quib::QuibEnt path = f.LivePath(c.TowerId, c.TowerId + 2);
+    const Quib::QuibEnt path = StartWithPath(f, c.TowerId, c.TowerId + 2);
     ASSERT_NE(path, Quib::QuibEnt{});
     f.PathOf(path).NextSpawnTimeFromA = 0.f;
     f.Frame();
@@ -260,11 +265,7 @@ TEST_P(SpawnBonus, PathProductionUsesTheOwnersBonusAndTheAreas) {
 TEST_P(SpawnBonus, ANewPathsFirstUnitUsesTheHumansBonusAndTheAreas) {
     const auto c = GetParam();
     BattleFixture f(TwoOwners());
-    f.StartBattle();
-    f.Frame();
-    f.RequestPath(c.TowerId, c.TowerId + 2);
-    f.Frame();
-    const Quib::QuibEnt path = f.LivePath(c.TowerId, c.TowerId + 2);
+    const Quib::QuibEnt path = StartWithPath(f, c.TowerId, c.TowerId + 2);
     ASSERT_NE(path, Quib::QuibEnt{});
     const float base = *f.Configs().Path.FindInterval(f.TowerOf(c.TowerId).Level, 1);
     EXPECT_FLOAT_EQ(f.PathOf(path).NextSpawnTimeFromA,
@@ -284,11 +285,7 @@ TEST(SpawnBonus, WithoutATableRowTheTowersOwnIntervalIsUsed) {
         c.Path.SpawnIntervalDesc.clear();
     };
     BattleFixture f(o);
-    f.StartBattle();
-    f.Frame();
-    f.RequestPath(2, 4);
-    f.Frame();
-    const Quib::QuibEnt path = f.LivePath(2, 4);
+    const Quib::QuibEnt path = StartWithPath(f, 2, 4);
     ASSERT_NE(path, Quib::QuibEnt{});
     const float own = f.FabOf(2).SpawnInterval;
     EXPECT_FLOAT_EQ(f.PathOf(path).NextSpawnTimeFromA,
@@ -302,11 +299,7 @@ TEST(SpawnBonus, WithoutATableRowTheTowersOwnIntervalIsUsed) {
 // A path end due long ago sends one unit, and the next a full interval after that: no catching up.
 TEST(TowerProduction, AnEndLongPastDueSendsOneUnitAndCountsTheNextFromNow) {
     BattleFixture f(TwoOwners());
-    f.StartBattle();
-    f.Frame();
-    f.RequestPath(1, 3);
-    f.Frame();
-    const Quib::QuibEnt path = f.LivePath(1, 3);
+    const Quib::QuibEnt path = StartWithPath(f, 1, 3);
     ASSERT_NE(path, Quib::QuibEnt{});
     const float interval =
         *f.Configs().Path.FindInterval(f.TowerOf(1).Level, 1) - HumanBonus - AreaBonusValue;
@@ -341,11 +334,7 @@ TEST_P(CacheThreshold, AnArrivalWaitsInTheCacheFromTheThirdThresholdOn) {
     BattleFixture::Options o;
     o.Towers = {{1, 0.f, 0.f, 1, c.Garrison}, {2, 0.f, 4.f, 0, 5}};
     BattleFixture f(Thresholds(o));
-    f.StartBattle();
-    f.Frame();
-    f.RequestPath(1, 2);
-    f.Frame();
-    const Quib::QuibEnt path = f.LivePath(1, 2);
+    const Quib::QuibEnt path = StartWithPath(f, 1, 2);
     ASSERT_NE(path, Quib::QuibEnt{});
     f.PathOf(path).NextSpawnTimeFromA = 1e9f; // no production in the way
     const std::size_t before = f.PathOf(path).UnitsAtoB->size();
@@ -364,11 +353,7 @@ TEST_P(CacheThreshold, AFullTowerSendsItsCacheOn) {
     BattleFixture::Options o;
     o.Towers = {{1, 0.f, -40.f, 1, c.Garrison}, {2, 0.f, 40.f, 0, 5}};
     BattleFixture f(Thresholds(o));
-    f.StartBattle();
-    f.Frame();
-    f.RequestPath(1, 2);
-    f.Frame();
-    const Quib::QuibEnt path = f.LivePath(1, 2);
+    const Quib::QuibEnt path = StartWithPath(f, 1, 2);
     ASSERT_NE(path, Quib::QuibEnt{});
     f.PathOf(path).NextSpawnTimeFromA = 1e9f; // no production in the way
     Features::Units::Components::UnitComp waiting;
@@ -432,11 +417,7 @@ TEST(TowerFarm, ARetiredPathAimedAtTheTowerStillStopsItsGrowth) {
 // at the battle's unit speed.
 TEST(TowerProduction, OnlyAnsweredEndsSendAndUnitsLeaveFromTheStartPointAtTheUnitSpeed) {
     BattleFixture f(FarTowers(5));
-    f.StartBattle();
-    f.Frame();
-    f.RequestPath(1, 2);
-    f.Frame();
-    const Quib::QuibEnt path = f.LivePath(1, 2);
+    const Quib::QuibEnt path = StartWithPath(f, 1, 2);
     ASSERT_NE(path, Quib::QuibEnt{});
     f.PathOf(path).NextSpawnTimeFromA = 0.f;
     f.PathOf(path).NextSpawnTimeFromB = 0.f; // the enemy's tower 2 has not answered
