@@ -3,7 +3,7 @@
 # every test, a headless run of the game, every benchmark for a moment and, with clang, the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
-jobs=$(nproc)
+jobs=${QUIB_JOBS:-$(nproc)} # builds, tests and the lint; a shared machine sets fewer
 ./scripts/install-deps.sh
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

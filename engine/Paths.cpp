@@ -62,8 +62,10 @@ std::filesystem::path Paths::RootOf(std::string_view appName) {
     // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
     if (auto xdg = EnvPath("XDG_DATA_HOME"); !xdg.empty() && xdg.is_absolute()) return xdg / appName;
     if (auto home = EnvPath("HOME"); !home.empty()) return home / ".local" / "share" / appName;
+    std::string hidden = ".";
+    hidden += appName;
     std::error_code ec;
-    return std::filesystem::current_path(ec) / ("." + std::string(appName));
+    return std::filesystem::current_path(ec) / hidden;
 }
 
 std::filesystem::path Paths::Root() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Format check (clang-format, nothing is changed) and clang-tidy (.clang-tidy at the root) over
-# every source of ours (bench/ and fuzz/ too), with the builds' compile commands. Run it before landing.
+# every source of ours (bench/ and fuzz/ too), with the builds' compile commands; with the format
+# check, that engine/ names no game. Run it before landing.
 #   scripts/lint.sh            the whole tree
 #   scripts/lint.sh --changed  only files that differ from main (fast, for the dev loop;
 #                              QUIB_LINT_BASE=<commit> compares with that commit instead)
@@ -24,6 +25,10 @@ echo "== format check (${#files[@]} files)"
 if [ ${#files[@]} -gt 0 ]; then
   clang-format --dry-run --Werror "${files[@]}" || {
     echo "format deviations above: run clang-format -i on those files" >&2; exit 1; }
+fi
+# The engine knows no game: its words come in from the game (names, titles, data).
+if git grep -n -i -w -E 'towers?|battles?' -- engine/ >&2; then
+  echo "game words in engine/ above: let the game pass them in" >&2; exit 1
 fi
 [ "$mode" = "--format" ] && exit 0
 

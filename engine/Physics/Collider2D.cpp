@@ -10,7 +10,8 @@ namespace Engine {
 
 Collider2D::Collider2D(const Collider2D& other)
     : ComponentOf<Collider2D>(other), _type(other._type), _offset(other._offset), _radius(other._radius),
-      _size(other._size), _points(other._points), _isTrigger(other._isTrigger) {}
+      _size(other._size), _points(other._points), _pointCount(other._pointCount),
+      _isTrigger(other._isTrigger) {}
 
 void Collider2D::SetCircle(float radius, Vec2 offset) {
     _type = EColliderType::Circle;
@@ -28,13 +29,16 @@ void Collider2D::SetPolygon(const std::vector<Vec2>& points) {
     if (points.empty() || points.size() > static_cast<std::size_t>(Shape2D::MaxPoints))
         throw std::invalid_argument("a polygon collider needs 1 to 16 points");
     _type = EColliderType::Polygon;
-    _points = points;
+    std::copy(points.begin(), points.end(), _points.begin());
+    _pointCount = points.size();
     _offset = {};
 }
 
 void Collider2D::SetEdge(Vec2 a, Vec2 b, float edgeRadius) {
     _type = EColliderType::Edge;
-    _points = {a, b};
+    _points[0] = a;
+    _points[1] = b;
+    _pointCount = 2;
     _radius = edgeRadius;
     _offset = {};
 }
@@ -55,13 +59,13 @@ Shape2D Collider2D::WorldShape() const {
     case EColliderType::Polygon: {
         Shape2D poly;
         poly.kind = EShapeKind::Polygon;
-        poly.count = static_cast<int>(_points.size());
-        for (std::size_t i = 0; i < _points.size(); ++i)
+        poly.count = static_cast<int>(_pointCount);
+        for (std::size_t i = 0; i < _pointCount; ++i)
             poly.points[i] = m.Apply(_points[i]);
         return poly;
     }
     case EColliderType::Edge:
-        return Shape2D::Edge(m.Apply(_points.at(0)), m.Apply(_points.at(1)), _radius);
+        return Shape2D::Edge(m.Apply(_points[0]), m.Apply(_points[1]), _radius);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 #include "engine/Physics/Shape2D.h"
 #include "engine/Scene/Component.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -30,7 +31,7 @@ public:
     float EdgeRadius() const { return _radius; }
     void SetEdgeRadius(float r) { _radius = r; }
     Vec2 Offset() const { return _offset; }
-    std::span<const Vec2> Points() const { return _points; }
+    std::span<const Vec2> Points() const { return {_points.data(), _pointCount}; }
 
     // The shape where it stands now.
     Shape2D WorldShape() const;
@@ -44,7 +45,10 @@ private:
     Vec2 _offset;
     float _radius = 0.5f;
     Vec2 _size{1, 1};
-    std::vector<Vec2> _points;
+    // Held in place (a polygon has at most MaxPoints): a collider made in a battle frame asks the heap
+    // for nothing.
+    std::array<Vec2, Shape2D::MaxPoints> _points{};
+    std::size_t _pointCount = 0;
     bool _isTrigger = false;
     bool _registered = false;
 };

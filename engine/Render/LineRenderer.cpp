@@ -1,9 +1,15 @@
 #include "engine/Render/LineRenderer.h"
 
 #include "engine/Render/Painter.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 
 namespace Engine {
+
+void LineRenderer::SetPositionCount(int n) {
+    if (IsAttached()) GetScene().UseMemory(_positions);
+    _positions.resize(static_cast<std::size_t>(n < 0 ? 0 : n));
+}
 
 void LineRenderer::SetPosition(int index, Vec3 p) {
     if (index >= 0 && index < PositionCount()) _positions[static_cast<std::size_t>(index)] = p;

@@ -3,6 +3,7 @@
 #include "engine/Render/Color.h"
 #include "engine/Render/Renderer2D.h"
 
+#include <memory_resource>
 #include <vector>
 
 namespace Engine {
@@ -12,7 +13,8 @@ namespace Engine {
 class LineRenderer : public ComponentOf<LineRenderer, Renderer2D> {
 public:
     int PositionCount() const { return static_cast<int>(_positions.size()); }
-    void SetPositionCount(int n) { _positions.resize(static_cast<std::size_t>(n < 0 ? 0 : n)); }
+    // Once attached, the positions live in the scene's pooled memory.
+    void SetPositionCount(int n);
     // Out-of-range indices are ignored (and read as the origin).
     void SetPosition(int index, Vec3 p);
     Vec3 GetPosition(int index) const;
@@ -31,7 +33,7 @@ public:
     void Draw(RenderContext& ctx) const override;
 
 private:
-    std::vector<Vec3> _positions;
+    std::pmr::vector<Vec3> _positions;
     Color _startColor = Color::White();
     Color _endColor = Color::White();
     float _startWidth = 0.1f;

@@ -15,8 +15,9 @@ void ParticleSystem::Play() {
     _playing = true;
     _emitted = false;
     _clock = 0;
-    // Its own stream, seeded by creation order: effects never shift the game's draws.
-    _rng = static_cast<std::uint32_t>(Sequence() * 2654435761u) | 1u;
+    // Its own stream, seeded by creation order and the plays before: effects never shift the game's
+    // draws, and a system played again flies another way.
+    _rng = static_cast<std::uint32_t>((Sequence() + _plays++ * 0x632BE5ABu) * 2654435761u) | 1u;
 }
 
 float ParticleSystem::NextRandom() {

@@ -60,6 +60,7 @@ private:
     bool _emitted = false;
     float _clock = 0;
     std::uint32_t _rng = 0;
+    std::uint64_t _plays = 0;
 };
 
 } // namespace Engine

@@ -28,11 +28,6 @@ inline void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t 
     __asan_unpoison_memory_region(block, size);
 #endif
 }
-// Room for one more entry before a push that must not throw, growing geometrically (a reserve of
-// size + 1 would copy the whole list on every push).
-template <class V> void RoomForOneMore(V& v) {
-    if (v.size() == v.capacity()) v.reserve(v.capacity() < 16 ? 16 : v.capacity() * 2);
-}
 } // namespace RecyclerDetail
 
 // Keeps the heap blocks of freed objects of a polymorphic family by their exact type, so the next
@@ -76,7 +71,9 @@ public:
         if (!object) return;
         Bin* bin = Find(typeid(*object));
         if (bin == nullptr) return; // never made here: freed by the pointer
-        RecyclerDetail::RoomForOneMore(bin->spare);
+        // Room first (growing as push_back would), so nothing is lost if the heap says no.
+        if (bin->spare.size() == bin->spare.capacity())
+            bin->spare.reserve(std::max<std::size_t>(8, bin->spare.size() * 2));
         Base* raw = object.release();
         void* block = dynamic_cast<void*>(raw); // the whole object, wherever the base sits in it
         std::destroy_at(raw);

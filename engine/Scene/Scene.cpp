@@ -176,6 +176,10 @@ void Scene::MarkDead(SceneObject& o) {
 }
 
 void Scene::LinkChild(SceneObject& parent, SceneObject& child) {
+    if (parent._children.capacity() == 0 && !_spareChildLists.empty()) {
+        parent._children = std::move(_spareChildLists.back());
+        _spareChildLists.pop_back();
+    }
     child._indexInParent = static_cast<std::uint32_t>(parent._children.size());
     parent._children.push_back(child._handle);
 }
@@ -228,12 +232,18 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Retire(std::unique_ptr<SceneObject> o) {
-    RecyclerDetail::RoomForOneMore(_spareObjects);
+    if (_spareObjects.size() == _spareObjects.capacity())
+        _spareObjects.reserve(std::max<std::size_t>(8, _spareObjects.size() * 2));
     // In the order the object's own destruction would free them.
     for (auto& c : o->_components)
         _componentBlocks.Recycle(std::move(c));
     o->_components.clear();
     o->_children.clear();
+    // A child list goes to the next object that has children, whatever kind of object it is.
+    if (o->_children.capacity() > 0) {
+        _spareChildLists.push_back(std::move(o->_children));
+        o->_children = {};
+    }
     _spareObjects.push_back(std::move(o));
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <vector>
@@ -84,6 +85,18 @@ public:
     // Frees what was destroyed (OnDisable, OnDestroy, then the slots).
     void FlushDestroyed();
 
+    // Pooled memory for what components fill in a frame: blocks given back are handed out again,
+    // so a warm scene's lists cost the heap nothing.
+    std::pmr::memory_resource& Memory() { return _memory; }
+    // Moves `v` into the scene's pooled memory (nothing to do once it is there).
+    template <class T> void UseMemory(std::pmr::vector<T>& v) {
+        if (v.get_allocator().resource() == &_memory) return;
+        std::pmr::vector<T> moved(std::make_move_iterator(v.begin()), std::make_move_iterator(v.end()),
+                                  &_memory);
+        std::destroy_at(&v);
+        std::construct_at(&v, std::move(moved));
+    }
+
     TweenRunner& Tweens() { return _tweens; }
     Physics2D& Physics() { return _physics; }
     const Physics2D& Physics() const { return _physics; }
@@ -122,6 +135,7 @@ private:
     void CompactUpdates();
 
     // Members that components talk to are destroyed after the objects.
+    std::pmr::unsynchronized_pool_resource _memory;
     Camera _camera;
     FontMetrics _fonts;
     Physics2D _physics;
@@ -137,6 +151,7 @@ private:
     std::vector<ObjectHandle> _subtreeScratch;
     std::vector<ObjectHandle> _refreshScratch; // RefreshLive's subtrees; nested calls append after
     std::vector<std::unique_ptr<SceneObject>> _spareObjects;
+    std::vector<std::vector<ObjectHandle>> _spareChildLists; // freed objects' child lists, room kept
     Recycler<Component> _componentBlocks;
     std::size_t _pendingDone = 0; // _pendingFree entries already freed in the running flush
     std::uint64_t _nextSequence = 1;

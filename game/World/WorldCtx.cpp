@@ -19,6 +19,7 @@
 #include "game/World/WorldBullet.h"
 #include "game/World/WorldLayers.h"
 #include "game/World/WorldLoc.h"
+#include "game/World/WorldParticles.h"
 #include "game/World/WorldPathsContainer.h"
 #include "game/World/WorldTower.h"
 #include "game/World/WorldTrailContainer.h"
@@ -134,7 +135,8 @@ void MakeTower(Engine::Scene& scene, Engine::ObjectHandle parent, const LayoutTo
 } // namespace
 
 WorldCtx::WorldCtx(Engine::Scene& scene)
-    : _scene(scene), _root(scene.Create("World")), _worldLocPlaceHolder(scene.Create("WorldLocPlaceHolder")) {
+    : _scene(scene), _root(scene.Create("World")), _worldLocPlaceHolder(scene.Create("WorldLocPlaceHolder")),
+      _playedEffects(scene.CreateTemplate("PlayedEffects")) {
     WorldLayers::Define(scene.LayerNames());
     _pathsContainer = std::make_unique<WorldPathsContainer>(scene, _root, DefaultPreviewColor);
     _trailContainer = std::make_unique<WorldTrailContainer>(scene, _root);
@@ -207,6 +209,32 @@ Engine::SceneObject& WorldCtx::SpawnRange(const TemplateRange& tpl, Engine::Vec2
 
 void WorldCtx::DestroyObject(Engine::ObjectHandle h) {
     _scene.Destroy(h);
+}
+
+WorldParticles& WorldCtx::PlayEffect(const TemplateEffect& tpl, Engine::Vec3 position) {
+    Effect* gone = nullptr;
+    for (Effect& e : _effects) {
+        Engine::SceneObject* o = _scene.Get(e.Copy);
+        if (o == nullptr) {
+            gone = &e;
+            continue;
+        }
+        if (e.Template != &tpl || o->Parent() != _playedEffects) continue;
+        // Back last among the roots, where a new copy would be.
+        o->SetParent({}, false);
+        o->SetPosition(position);
+        auto& fx = *o->GetComponent<WorldParticles>();
+        fx.PlayEffects();
+        return fx;
+    }
+    auto& fx = WorldParticles::Spawn(_scene, tpl, position);
+    fx.SetPlayedParent(_playedEffects);
+    if (gone != nullptr)
+        *gone = {&tpl, fx.Handle()};
+    else
+        _effects.push_back({&tpl, fx.Handle()});
+    fx.PlayEffects();
+    return fx;
 }
 
 Tutor::WorldTutor& WorldCtx::WorldTutor() const {

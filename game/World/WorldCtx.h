@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math/Vec2.h"
+#include "engine/Math/Vec3.h"
 #include "engine/Scene/ObjectHandle.h"
 
 #include <map>
@@ -17,6 +18,7 @@ class ICtxForWorld;
 struct LocLayout;
 struct SkeletonAsset;
 struct TemplateBullet;
+struct TemplateEffect;
 struct TemplateRange;
 struct TemplateUnit;
 } // namespace Game
@@ -27,6 +29,7 @@ class WorldLoc;
 class WorldTower;
 class WorldUnit;
 class WorldBullet;
+class WorldParticles;
 class WorldPathsContainer;
 class WorldTrailContainer;
 namespace Tutor {
@@ -54,6 +57,9 @@ public:
     // A turret's range view at the tower, one world unit across before scaling.
     Engine::SceneObject& SpawnRange(const TemplateRange& tpl, Engine::Vec2 position);
     void DestroyObject(Engine::ObjectHandle h);
+    // A copy of the effect at `position` (no rotation) at the scene's root, playing. Copies made here
+    // leave the world once played, to be played again by the next effect of their template.
+    WorldParticles& PlayEffect(const TemplateEffect& tpl, Engine::Vec3 position);
 
     // The location spawned last, or null (also once it has been destroyed).
     WorldLoc* CurrentLoc() const;
@@ -75,6 +81,12 @@ private:
     Engine::ObjectHandle _tutorContainer;
     Engine::ObjectHandle _currentLoc;
     std::map<const SkeletonAsset*, std::shared_ptr<const Engine::SkeletonData>> _skeletons;
+    struct Effect {
+        const TemplateEffect* Template;
+        Engine::ObjectHandle Copy;
+    };
+    std::vector<Effect> _effects;
+    Engine::ObjectHandle _playedEffects; // a template root: what is under it is out of the world
 };
 
 } // namespace Game::World

@@ -43,6 +43,11 @@ void WorldParticles::Update() {
     for (const auto h : _particles)
         if (auto* o = GetScene().Get(h))
             if (auto* ps = o->GetComponent<Engine::ParticleSystem>(); ps && ps->IsPlaying()) return;
+    if (GetScene().Exists(_playedParent)) {
+        _isPlayed = false;
+        Object().SetParent(_playedParent, false);
+        return;
+    }
     GetScene().Destroy(Handle());
 }
 

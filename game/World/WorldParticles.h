@@ -31,6 +31,8 @@ public:
 
     const std::vector<Engine::ObjectHandle>& Particles() const { return _particles; }
     bool IsPlayed() const { return _isPlayed; }
+    // Once played, the copy goes under `parent` instead of away (to be played again), unless unset.
+    void SetPlayedParent(Engine::ObjectHandle parent) { _playedParent = parent; }
 
 protected:
     void Update() override;
@@ -39,6 +41,7 @@ protected:
 private:
     std::vector<Engine::ObjectHandle> _particles;
     bool _isPlayed = false;
+    Engine::ObjectHandle _playedParent;
 };
 
 } // namespace Game::World

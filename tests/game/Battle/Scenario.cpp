@@ -76,10 +76,19 @@ Scenario::Result Scenario::Play(int maxFrames, bool stopAtEnd, int hashEvery, in
     for (int frame = 1; frame <= maxFrames; ++frame) {
         _player.Step();
         if (countAllocationsFrom > 0 && frame >= countAllocationsFrom) {
-            const TestSupport::AllocationTrace trace;
-            const std::size_t before = TestSupport::AllocationCount();
-            _rig.Frame();
-            r.FrameAllocations += TestSupport::AllocationCount() - before;
+            {
+                const TestSupport::AllocationTrace trace;
+                const std::size_t before = TestSupport::AllocationCount();
+                _rig.Frame();
+                r.Warm.Allocations += TestSupport::AllocationCount() - before;
+            }
+            const auto& last = _rec->Last();
+            ++r.Warm.Frames;
+            r.Warm.Duels += static_cast<int>(last.Duels.size());
+            r.Warm.TowerFights += static_cast<int>(last.TowerFights.size());
+            r.Warm.Captures += static_cast<int>(last.OwnerChanged.size());
+            r.Warm.Effects += static_cast<int>(last.Poofs.size() + last.LevelChanged.size());
+            r.Warm.PathsMade += static_cast<int>(last.PathCreated.size());
         } else {
             _rig.Frame();
         }

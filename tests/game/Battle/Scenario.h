@@ -26,7 +26,17 @@ public:
         std::uint64_t Hash = 0;
         std::string Broken;                // the first invariant found broken, with its frame
         std::vector<std::uint64_t> Hashes; // every `hashEvery` frames, when asked
-        std::size_t FrameAllocations = 0;  // in the game's frames from `countAllocationsFrom` on
+        // The game's frames from `countAllocationsFrom` on: their heap allocations and what happened.
+        struct Counted {
+            int Frames = 0;
+            std::size_t Allocations = 0;
+            int Duels = 0;
+            int TowerFights = 0;
+            int Captures = 0;
+            int Effects = 0; // poofs and level changes
+            int PathsMade = 0;
+            bool operator==(const Counted&) const = default;
+        } Warm;
 
         bool operator==(const Result&) const = default;
     };

@@ -3,8 +3,10 @@
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "game/Configs/TemplateEffect.h"
+#include "game/World/WorldCtx.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Game;
 using namespace Game::World;
@@ -89,3 +91,33 @@ TEST(WorldParticles, AnEmptyTemplateIsGoneAfterItsFirstFrame) {
 }
 
 } // namespace
+
+// The world's effects: a copy that has played leaves the world (no query finds it) and plays the next
+// effect of its template; one still playing is left alone.
+TEST(WorldParticles, TheWorldPlaysAPlayedCopyAgain) {
+    Engine::Scene scene;
+    WorldCtx world(scene);
+    const TemplateEffect tpl = TwoBursts();
+    const TemplateEffect other = TwoBursts();
+    WorldParticles& first = world.PlayEffect(tpl, {1.f, 0.f, 0.f});
+    const Engine::ObjectHandle h = first.Handle();
+    EXPECT_TRUE(SystemOf(scene, first.Particles()[0]).IsPlaying());
+    EXPECT_NE(world.PlayEffect(tpl, {2.f, 0.f, 0.f}).Handle(), h) << "the first still plays";
+    for (int i = 0; i < 8; ++i)
+        scene.UpdateComponents(0.1f);
+    scene.FlushDestroyed();
+    ASSERT_TRUE(scene.Exists(h));
+    std::vector<WorldParticles*> found;
+    scene.FindAll(found, true);
+    EXPECT_TRUE(found.empty()) << "played copies are out of the world";
+    EXPECT_NE(world.PlayEffect(other, {0.f, 0.f, 0.f}).Handle(), h) << "another template's copy";
+
+    WorldParticles& again = world.PlayEffect(tpl, {3.f, 4.f, 0.f});
+    EXPECT_EQ(again.Handle(), h);
+    EXPECT_TRUE(again.Object().ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(again.Object().Position().y, 4.f);
+    EXPECT_EQ(scene.Roots().back(), h) << "last among the roots, as a new copy";
+    EXPECT_TRUE(SystemOf(scene, again.Particles()[1]).IsPlaying());
+    scene.UpdateComponents(0.1f);
+    EXPECT_EQ(SystemOf(scene, again.Particles()[0]).ParticleCount(), 6);
+}

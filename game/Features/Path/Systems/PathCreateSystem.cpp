@@ -112,8 +112,8 @@ void PathCreateSystem::CreatePath(Quib::QuibEnt a, Quib::QuibEnt b) {
     path.View = Engine::ComponentRef<World::WorldPath>(view);
     path.TowerA = a;
     path.TowerB = b;
-    path.UnitsAtoB = std::make_shared<UnitList>();
-    path.UnitsBtoA = std::make_shared<UnitList>();
+    path.UnitsAtoB = NewUnitList();
+    path.UnitsBtoA = NewUnitList();
 
     if (_towerFabs.Has(a)) {
         path.IsCanSpawnA = true;
@@ -123,6 +123,15 @@ void PathCreateSystem::CreatePath(Quib::QuibEnt a, Quib::QuibEnt b) {
     }
     if (_towerFabs.Has(b)) path.NextSpawnTimeFromB = GetSpawnTime(b) + Engine::Time::Now();
     _pathCreateEv.Add().Set(e);
+}
+
+Features::Path::Components::UnitListRef PathCreateSystem::NewUnitList() {
+    for (const auto& list : _unitLists)
+        if (list.use_count() == 1) {
+            list->clear();
+            return list;
+        }
+    return _unitLists.emplace_back(std::make_shared<UnitList>());
 }
 
 } // namespace Game::Features::Path::Systems

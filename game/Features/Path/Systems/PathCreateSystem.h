@@ -20,6 +20,8 @@
 #include "game/Features/Towers/Events/TowerPathCountChangeEv.h"
 #include "game/Features/Upgrades/Services/UpgradesService.h"
 
+#include <vector>
+
 namespace Game {
 struct ConfigsCtx;
 struct ConfigBattle;
@@ -63,6 +65,9 @@ private:
 
     World::WorldCtx* _world = nullptr;
     const ConfigsCtx* _configs = nullptr;
+    // Every unit list made: one that nothing else holds any more goes to the next path, room included.
+    std::vector<Features::Path::Components::UnitListRef> _unitLists;
+    Features::Path::Components::UnitListRef NewUnitList();
 };
 
 } // namespace Game::Features::Path::Systems

@@ -2,8 +2,8 @@
 
 #include "framework/Ecs/QuibEntryKinds.h"
 #include "game/Features/Units/Components/UnitComp.h"
+#include "game/Helpers/RingQueue.h"
 
-#include <deque>
 #include <vector>
 
 namespace Game {
@@ -18,7 +18,7 @@ struct TowerFabComp : Quib::Comp {
     std::vector<float> NextSpawnTime;
     float SpawnInterval = 0.f; // fallback production interval, seconds
     const TemplateUnit* UnitPrefab = nullptr;
-    std::deque<Units::Components::UnitComp> UnitsCache; // arrived while full, waiting to leave
+    RingQueue<Units::Components::UnitComp> UnitsCache; // arrived while full, waiting to leave
 };
 
 } // namespace Game::Features::Towers::Components

@@ -6,7 +6,6 @@
 #include "game/Configs/ConfigsCtx.h"
 #include "game/Contexts/ICtxForSystems.h"
 #include "game/World/WorldCtx.h"
-#include "game/World/WorldParticles.h"
 #include "game/World/WorldTower.h"
 
 namespace Game::Features::Towers::Systems {
@@ -21,7 +20,10 @@ void TowerEffectsSystem::Init(Quib::IQuibSystemsInitData& initData) {
     const auto& ctx = dynamic_cast<const ICtxForSystems&>(initData);
     _configBattle = &ctx.Configs().Battle;
     _configEffects = &ctx.Configs().Effects;
-    if (auto* world = ctx.World()) _scene = &world->Scene();
+    if (auto* world = ctx.World()) {
+        _world = world;
+        _scene = &world->Scene();
+    }
 }
 
 void TowerEffectsSystem::Run() {
@@ -36,7 +38,7 @@ void TowerEffectsSystem::HandleTowerLevelChange() {
         if (tpl == nullptr || !_towers.Has(ev.Tower)) continue;
         const auto* view = _towers.Get(ev.Tower).View.Get(*_scene);
         if (view == nullptr) continue;
-        World::WorldParticles::Spawn(*_scene, *tpl, view->Object().Position()).PlayEffects();
+        _world->PlayEffect(*tpl, view->Object().Position());
     }
 }
 
@@ -50,8 +52,7 @@ void TowerEffectsSystem::HandleTowerEffectPoof() {
         const float dx = Engine::Random::Range(-PoofSpreadX, PoofSpreadX);
         const float dy = Engine::Random::Range(-PoofSpreadY, PoofSpreadY);
         if (_configEffects->PoofTowerPS == nullptr) continue;
-        World::WorldParticles::Spawn(*_scene, *_configEffects->PoofTowerPS, {at.x + dx, at.y + dy, 0.f})
-            .PlayEffects();
+        _world->PlayEffect(*_configEffects->PoofTowerPS, {at.x + dx, at.y + dy, 0.f});
     }
 }
 

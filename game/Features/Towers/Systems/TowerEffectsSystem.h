@@ -12,6 +12,9 @@
 namespace Engine {
 class Scene;
 }
+namespace Game::World {
+class WorldCtx;
+}
 namespace Game {
 struct ConfigBattle;
 struct ConfigEffects;
@@ -41,6 +44,7 @@ private:
 
     const ConfigBattle* _configBattle = nullptr;
     const ConfigEffects* _configEffects = nullptr;
+    World::WorldCtx* _world = nullptr;
     Engine::Scene* _scene = nullptr;
 };
 
