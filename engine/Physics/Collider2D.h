@@ -45,7 +45,7 @@ private:
     Vec2 _offset;
     float _radius = 0.5f;
     Vec2 _size{1, 1};
-    // Held in place (a polygon has at most MaxPoints): a collider made in a battle frame asks the heap
+    // Held in place (a polygon has at most MaxPoints): a collider made in a frame asks the heap
     // for nothing.
     std::array<Vec2, Shape2D::MaxPoints> _points{};
     std::size_t _pointCount = 0;

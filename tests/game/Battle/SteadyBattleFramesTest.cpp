@@ -7,6 +7,7 @@
 #include "game/Features/Projectile/Systems/BulletsSystem.h"
 #include "game/Features/Towers/Systems/TowerTurretSystem.h"
 #include "game/World/WorldBullet.h"
+#include "tests/game/Battle/Scenario.h"
 #include "tests/game/Battle/SystemsRig.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -87,6 +88,21 @@ TEST_F(SteadyBattleFrames, ASwipeInProgressAllocatesNothing) {
         _rig.Frame();
     }
     EXPECT_EQ(TestSupport::AllocationCount(), before);
+}
+
+// desert_1 against the enemy, the pointer player on the human side. The warm-up runs past the most
+// units, paths and effects this battle ever has at once, so its pools have grown to what it needs;
+// after it, a minute of frames in which units spawn, walk, arrive and fall at towers, turrets shoot
+// and effects play allocates nothing. QUIB_ALLOC_TRACE=1 prints where an allocation came from.
+TEST(SteadyBattle, ALongSeededBattleOnShippedDataAllocatesNothingOnceWarm) {
+    constexpr int WarmUp = 7200;
+    Scenario s(1, 1, 4242);
+    const auto r = s.Play(WarmUp + 3600, false, 0, WarmUp);
+    EXPECT_EQ(r.Broken, "");
+    EXPECT_EQ(r.Warm.Frames, 3601);
+    EXPECT_GT(r.Warm.TowerFights, 0);
+    EXPECT_GT(r.Warm.Effects, 0);
+    EXPECT_EQ(r.Warm.Allocations, 0u);
 }
 
 } // namespace
