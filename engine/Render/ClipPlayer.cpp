@@ -9,30 +9,71 @@
 
 namespace Engine {
 
-bool ClipPlayer::IsComplete() const {
-    const AnimationClip* c = _current;
-    return c && !_loop && _time >= c->duration;
+ClipPlayer::ClipPlayer(const ClipPlayer& other)
+    : ComponentOf(other), _data(other._data), _skin(other._skin), _clip(other._clip),
+      _current(other._current), _tint(other._tint), _loop(other._loop), _time(other.ClipTime()),
+      _alpha(other._alpha) {
+    HasNoFrameWork();
 }
 
-void ClipPlayer::Update() {
+void ClipPlayer::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    const float t = ClipTime();
+    _data = std::move(data);
+    _current = _data ? _data->FindClip(_clip) : nullptr;
+    _tint = _data ? _data->FindSkin(_skin) : nullptr;
+    Rebase(t);
+}
+
+void ClipPlayer::SetSkin(std::string skin) {
+    _skin = std::move(skin);
+    _tint = _data ? _data->FindSkin(_skin) : nullptr;
+}
+
+// The time so far is kept, as the old clip had it.
+void ClipPlayer::SetAnimation(std::string clip, bool loop) {
+    const float t = ClipTime();
+    _clip = std::move(clip);
+    _loop = loop;
+    _current = _data ? _data->FindClip(_clip) : nullptr;
+    Rebase(t);
+}
+
+bool ClipPlayer::IsComplete() const {
     const AnimationClip* c = _current;
-    if (!c) return;
-    _time += GetScene().DeltaTime();
-    if (_loop) {
-        if (c->duration > 0) _time = std::fmod(_time, c->duration);
-    } else {
-        _time = std::min(_time, c->duration);
-    }
+    return c && !_loop && ClipTime() >= c->duration;
+}
+
+float ClipPlayer::ClipTime() const {
+    const AnimationClip* c = _current;
+    if (!c || !_running) return _time;
+    const double t = double(_time) + (GetScene().UpdateClock() - _since);
+    if (!_loop) return std::min(float(t), c->duration);
+    return c->duration > 0 ? float(std::fmod(t, double(c->duration))) : float(t);
+}
+
+void ClipPlayer::Rebase(float t) {
+    _time = t;
+    if (IsAttached()) _since = GetScene().UpdateClock();
+}
+
+void ClipPlayer::OnEnable() {
+    _running = true;
+    Rebase(_time);
+}
+
+void ClipPlayer::OnDisable() {
+    Rebase(ClipTime());
+    _running = false;
 }
 
 void ClipPlayer::Draw(RenderContext& ctx) const {
     if (!_data || _alpha <= 0) return;
     const AnimationClip* clip = _current;
-    const SkeletonSkin* skin = _data->FindSkin(_skin);
+    const SkeletonSkin* skin = _tint;
     const Color tint = (skin ? skin->color : Color::White()).WithAlpha((skin ? skin->color.a : 1) * _alpha);
     const Color dark = Color{tint.r * 0.45f, tint.g * 0.45f, tint.b * 0.45f, tint.a};
     const float h = _data->height;
-    const float phase = clip && clip->duration > 0 ? _time / clip->duration : 0;
+    const float phase = clip && clip->duration > 0 ? ClipTime() / clip->duration : 0;
 
     // Pose: a leg swing while walking; a fall and a squash while dying.
     float swing = 0;

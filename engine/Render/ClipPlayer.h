@@ -10,24 +10,25 @@ namespace Engine {
 // Plays named clips of a SkeletonData on a simple drawn figure, tinted by the skin, with
 // an overall alpha (a tween target). Names not found in the asset leave the figure idle
 // (no clip) or untinted (no skin) rather than failing.
-class ClipPlayer : public ComponentOf<ClipPlayer, Renderer2D> {
+// The clip's time is read off the scene's update clock rather than stepped every frame, so a
+// crowd of walking figures costs nothing per frame until it is drawn.
+class ClipPlayer final : public ComponentOf<ClipPlayer, Renderer2D> {
 public:
-    void SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
-        _data = std::move(data);
-        FindCurrentClip();
-    }
+    ClipPlayer() { HasNoFrameWork(); }
+    ClipPlayer(const ClipPlayer& other);
+
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
     const std::shared_ptr<const SkeletonData>& Data() const { return _data; }
-    void SetSkin(std::string skin) { _skin = std::move(skin); }
+    void SetSkin(std::string skin);
     const std::string& Skin() const { return _skin; }
-    void SetAnimation(std::string clip, bool loop) {
-        _clip = std::move(clip), _loop = loop;
-        FindCurrentClip();
-    }
+    void SetAnimation(std::string clip, bool loop);
     const std::string& ClipName() const { return _clip; }
     bool Loop() const { return _loop; }
     // Restarts the current clip from its first frame.
-    void Initialize() { _time = 0; }
-    float ClipTime() const { return _time; }
+    void Initialize() { Rebase(0); }
+    // Advances with the scene's update deltas while the component is live and has a clip: wraps
+    // round a looping clip, stops at the end of a one-shot one.
+    float ClipTime() const;
     // A one-shot clip that reached its end (false while looping or without a clip).
     bool IsComplete() const;
 
@@ -37,18 +38,24 @@ public:
     void Draw(RenderContext& ctx) const override;
 
 protected:
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    // The clip is looked up when the data or the name changes, not every frame.
-    void FindCurrentClip() { _current = _data ? _data->FindClip(_clip) : nullptr; }
+    // The clip time is `t` now; it runs on from here.
+    void Rebase(float t);
 
     std::shared_ptr<const SkeletonData> _data;
     std::string _skin;
     std::string _clip;
-    const AnimationClip* _current = nullptr; // in _data, which is immutable and shared
+    // Looked up when the data or the names change, not every frame; in _data, which is immutable
+    // and shared.
+    const AnimationClip* _current = nullptr;
+    const SkeletonSkin* _tint = nullptr;
     bool _loop = true;
-    float _time = 0;
+    bool _running = false; // live: the scene's clock drives the clip
+    float _time = 0;       // the clip time at _since
+    double _since = 0;     // the scene's update clock when _time was taken
     float _alpha = 1;
 };
 

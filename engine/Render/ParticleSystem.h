@@ -27,7 +27,7 @@ struct ParticleSettings {
 
 // A small particle system, simulated in scaled time. With the Destroy stop action its
 // object is destroyed when a played burst has ended, so effect copies don't pile up.
-class ParticleSystem : public ComponentOf<ParticleSystem, Renderer2D> {
+class ParticleSystem final : public ComponentOf<ParticleSystem, Renderer2D> {
 public:
     ParticleSettings& Settings() { return _settings; }
     const ParticleSettings& Settings() const { return _settings; }

@@ -14,11 +14,14 @@ class SceneObject;
 // Awake once when its object is first active in the hierarchy (at creation or copy, or on
 // first activation), OnEnable/OnDisable as it becomes live or not (object active and
 // component enabled), Start once before its first Update, Update once per frame while
-// live, OnDestroy when the object is freed at frame end.
+// live (unless it declares it has no per-frame work), OnDestroy when the object is freed at
+// frame end.
 class Component {
 public:
     Component() = default;
-    Component(const Component& other) : _enabled(other._enabled) {}
+    Component(const Component& other) : _enabled(other._enabled) {
+        if (other._noFrameWork) HasNoFrameWork();
+    }
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
@@ -49,6 +52,13 @@ protected:
     virtual void OnDestroy() {}
     // Points handles into a copied subtree at the copies.
     virtual void Remap(const ObjectRemap&) {}
+    // For a component without per-frame work, called from its constructor (copies keep it): it
+    // never joins the scene's update list, so neither Start nor Update runs for it.
+    void HasNoFrameWork() {
+        _noFrameWork = true;
+        _noUpdate = true;
+        _started = true;
+    }
 
 private:
     friend class Scene;
@@ -60,6 +70,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _noUpdate = false;       // its Update does nothing: kept off the update list once started
+    bool _noFrameWork = false;    // declared so: never on the update list
     std::int32_t _updateIdx = -1; // its place on the scene's update list, -1 when not on it
 };
 

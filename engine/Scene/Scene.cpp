@@ -180,7 +180,7 @@ void Scene::LinkChild(SceneObject& parent, SceneObject& child) {
         parent._children = std::move(_spareChildLists.back());
         _spareChildLists.pop_back();
     }
-    child._indexInParent = parent._children.size();
+    child._indexInParent = static_cast<std::uint32_t>(parent._children.size());
     parent._children.push_back(child._handle);
 }
 
@@ -188,7 +188,7 @@ void Scene::CloseChildGaps(SceneObject& parent) {
     std::size_t out = 0;
     for (ObjectHandle c : parent._children) {
         if (!c.IsSet()) continue;
-        GetAny(c)->_indexInParent = out;
+        GetAny(c)->_indexInParent = static_cast<std::uint32_t>(out);
         parent._children[out++] = c;
     }
     parent._children.resize(out);
@@ -339,6 +339,7 @@ void Scene::RefreshLive(ObjectHandle root) {
 
 void Scene::UpdateComponents(float deltaTime) {
     _deltaTime = deltaTime;
+    _updateClock += deltaTime;
     const std::size_t count = _updating.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _updating[i];

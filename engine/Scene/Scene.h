@@ -51,6 +51,12 @@ public:
         const Slot& s = _slots[h.index];
         return s.generation == h.generation && s.alive ? &_positions[h.index] : nullptr;
     }
+    // A cache hint for a loop that will read LocalPositionOf(h) shortly; changes nothing.
+    void Prefetch(ObjectHandle h) const {
+        if (h.index >= _slots.size()) return;
+        __builtin_prefetch(&_slots[h.index]);
+        __builtin_prefetch(&_positions[h.index]);
+    }
     std::span<const ObjectHandle> Roots() const { return _roots; }
 
     // Every component of type T on live non-template objects in hierarchy order
@@ -73,6 +79,9 @@ public:
     // does nothing leave the list after their first pass.
     void UpdateComponents(float deltaTime);
     float DeltaTime() const { return _deltaTime; }
+    // The sum of the deltas of every UpdateComponents pass so far (advanced as a pass begins): what
+    // runs on time alone reads it instead of being stepped every frame.
+    double UpdateClock() const { return _updateClock; }
     // Frees what was destroyed (OnDisable, OnDestroy, then the slots).
     void FlushDestroyed();
 
@@ -147,6 +156,7 @@ private:
     std::size_t _pendingDone = 0; // _pendingFree entries already freed in the running flush
     std::uint64_t _nextSequence = 1;
     float _deltaTime = 0;
+    double _updateClock = 0;
 };
 
 } // namespace Engine

@@ -5,11 +5,13 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/ObjectHandle.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -75,17 +77,25 @@ public:
     template <class T, class... Args> T& AddComponent(Args&&... args);
     template <class T> T* GetComponent() const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(*c)) return t;
         return nullptr;
     }
     template <class T> void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(*c)) out.push_back(t);
     }
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }
 
 private:
     void Attach(std::unique_ptr<Component> c);
+    // A final type is matched by its exact type, which is far cheaper than a cast that searches
+    // the class tree; lookups of views and renderers run per unit per frame.
+    template <class T> static T* As(Component& c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+        else
+            return dynamic_cast<T*>(&c);
+    }
 
     Scene* _scene;
     ObjectHandle _handle;
@@ -96,8 +106,9 @@ private:
     int _layer = 0;
     ObjectHandle _parent;
     std::vector<ObjectHandle> _children; // unset handles are gaps left by removed children
-    std::size_t _childGaps = 0;
-    std::size_t _indexInParent = 0; // in the parent's _children
+    // Counts that fit the scene's 32-bit object indices; a unit's object is one of very many.
+    std::uint32_t _childGaps = 0;
+    std::uint32_t _indexInParent = 0; // in the parent's _children
     float _localRotation = 0;
     Vec3 _localScale{1, 1, 1};
     std::vector<std::unique_ptr<Component>> _components;

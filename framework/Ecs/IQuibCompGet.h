@@ -24,6 +24,9 @@ public:
     bool Has(const std::optional<QuibEnt>& ent) const { return P().Has(ent); }
     T& Get(QuibEnt ent) const { return P().Get(ent); }
     T& Get(const std::optional<QuibEnt>& ent) const { return P().Get(ent); }
+    T* Find(QuibEnt ent) const { return P().Find(ent); }
+    void PrefetchCell(QuibEnt ent) const { P().PrefetchCell(ent); }
+    void PrefetchComp(QuibEnt ent) const { P().PrefetchComp(ent); }
     void Remove(QuibEnt ent) const { P().Remove(ent); }
     void Remove(const std::optional<QuibEnt>& ent) const { P().Remove(ent); }
     bool TryRemove(QuibEnt ent) const { return P().TryRemove(ent); }

@@ -53,6 +53,31 @@ public:
         return QuibSet<T>::OwnedSlot(chunks, cell.Ptr);
     }
     T& Get(const std::optional<QuibEnt>& ent) { return Get(Required(ent)); }
+    // Has and Get in one lookup: null when the entity has no T.
+    T* Find(QuibEnt ent) {
+        const Cell* cells = _cells.data();
+        const std::uint32_t count = _cellsCount;
+        const auto* chunks = _set.Chunks();
+        if (static_cast<std::uint32_t>(ent.Id) >= count) [[unlikely]] {
+            HasBeyondMap(); // reports a missing injection
+            return nullptr;
+        }
+        const Cell cell = cells[static_cast<std::size_t>(ent.Id)];
+        if (cell.Ptr == -1 || cell.Gen != ent.Gen) return nullptr;
+        return &QuibSet<T>::OwnedSlot(chunks, cell.Ptr);
+    }
+
+    // Cache hints for loops that look up a known run of entities: the map cell of an entity some
+    // steps ahead, then its component once the cell has arrived. They change nothing.
+    void PrefetchCell(QuibEnt ent) const {
+        if (static_cast<std::uint32_t>(ent.Id) < _cellsCount)
+            __builtin_prefetch(&_cells[std::size_t(ent.Id)]);
+    }
+    void PrefetchComp(QuibEnt ent) const {
+        if (static_cast<std::uint32_t>(ent.Id) >= _cellsCount) return;
+        const Cell cell = _cells[static_cast<std::size_t>(ent.Id)];
+        if (cell.Ptr != -1) __builtin_prefetch(&QuibSet<T>::OwnedSlot(_set.Chunks(), cell.Ptr));
+    }
 
     // A new component in its default state; the filters see the entity at once (or after their iteration).
     T& Add(QuibEnt ent) {

@@ -20,7 +20,7 @@ namespace Game::World {
 
 // The view of one tower of a location: body, floor, garrison label, path pips and the point
 // where units leave and paths attach. Hovering the pointer moves it to the clickable layer.
-class WorldTower : public Engine::ComponentOf<WorldTower>, public Engine::IPointerHoverHandler {
+class WorldTower final : public Engine::ComponentOf<WorldTower>, public Engine::IPointerHoverHandler {
 public:
     struct Parts {
         Engine::ObjectHandle TowerSprite;

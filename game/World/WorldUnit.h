@@ -16,11 +16,14 @@ namespace Game::World {
 class WorldCtx;
 
 // The view of one walking unit: a skeletal figure under the location placeholder.
-class WorldUnit : public Engine::ComponentOf<WorldUnit> {
+class WorldUnit final : public Engine::ComponentOf<WorldUnit> {
 public:
-    WorldUnit() = default;
+    // Nothing to do per frame: a crowd of units stays off the scene's update list.
+    WorldUnit() { HasNoFrameWork(); }
     WorldUnit(WorldCtx& world, const TemplateUnit& tpl)
-        : _world(&world), _dieAnimType(tpl.DeathAnimType), _fadeDuration(tpl.FadeDuration) {}
+        : _world(&world), _dieAnimType(tpl.DeathAnimType), _fadeDuration(tpl.FadeDuration) {
+        HasNoFrameWork();
+    }
 
     // Units sit directly under the placeholder, which stays at the origin, so the local
     // position is the world position; this keeps the per-frame walk free of matrix work.

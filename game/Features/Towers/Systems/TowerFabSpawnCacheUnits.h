@@ -12,6 +12,9 @@
 #include "game/Features/Towers/Components/TowerComp.h"
 #include "game/Features/Towers/Components/TowerFabComp.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace Game {
 struct ConfigsCtx;
 struct ConfigBattle;
@@ -44,6 +47,17 @@ private:
     Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
 
     const ConfigBattle* _configBattle = nullptr;
+
+    void SortPathsByTower();
+    struct Exit {
+        Quib::QuibEnt Tower;
+        Quib::QuibEnt Path;
+        bool FromA = false;
+    };
+    std::vector<Exit> _exits;            // the first _exitsCount hold this frame's
+    std::vector<std::size_t> _firstExit; // by tower id: where its exits begin; one more at the end
+    std::vector<std::size_t> _nextExit;  // filling cursor, by tower id
+    std::size_t _exitsCount = 0;
 };
 
 } // namespace Game::Features::Towers::Systems

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Math/Vec2.h"
+#include "engine/Scene/ObjectHandle.h"
 #include "framework/Ecs/IQuibCompFull.h"
 #include "framework/Ecs/QuibEcs.h"
 #include "framework/Ecs/QuibFilter.h"
@@ -13,6 +15,9 @@
 #include "game/Features/Units/Commands/ResolveUnitCombatCmd.h"
 #include "game/Features/Units/Commands/UnitKillCmd.h"
 #include "game/Features/Units/Components/UnitComp.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Game {
 struct ConfigsCtx;
@@ -50,12 +55,42 @@ private:
     Quib::QuibEcs* _ecs = nullptr;
 
     void MoveUnits();
-    void CanMovePath(Features::Path::Components::UnitList& list, Quib::QuibEnt tower);
+    void CanMovePath(Features::Path::Components::UnitList& list, Quib::QuibEnt tower, Quib::QuibEnt path);
+    enum class EAhead { Far, Near };
+    // Cache hints for list[from, to): what a later step of the walk reads.
+    template <EAhead What>
+    void PrefetchUnits(const Features::Path::Components::UnitList& list, std::size_t from, std::size_t to);
+    // The target point of units walking to the tower (its StartEndPoint), null without a view.
+    const Engine::Vec2* TargetOf(Quib::QuibEnt tower);
     void FightUnits();
     void KillUnits();
 
     World::WorldCtx* _world = nullptr;
     const ConfigBattle* _configBattle = nullptr;
+
+    struct Target {
+        std::uint64_t Pass = 0; // the MoveUnits pass it was found in
+        Quib::QuibEnt Tower;
+        Engine::Vec2 At;
+        bool Found = false;
+    };
+    std::vector<Target> _targets; // by tower id
+    struct Walk {
+        Features::Path::Components::UnitList* List;
+        Quib::QuibEnt Tower;
+        Quib::QuibEnt Path;
+    };
+    std::vector<Walk> _walks; // this pass's lists in order, each with the tower it walks to
+    // By unit id, what the walk last saw of the unit: the path it is listed on (so a kill need not
+    // search every path) and its view (a cache hint).
+    struct Walked {
+        Quib::QuibEnt Unit;
+        Quib::QuibEnt Path;
+        Engine::ObjectHandle View;
+    };
+    std::vector<Walked> _walked;
+    void KeepWalked(Quib::QuibEnt unit, Engine::ObjectHandle view, Quib::QuibEnt path);
+    std::uint64_t _pass = 0;
 };
 
 } // namespace Game::Features::Units::Systems
