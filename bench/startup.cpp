@@ -27,6 +27,7 @@ struct Home {
         Root =
             std::filesystem::temp_directory_path() / ("towers-bench-startup-" + std::to_string(::getpid()));
         std::filesystem::remove_all(Root);
+        std::filesystem::create_directories(Root);
         Data = Root / "data";
         std::filesystem::copy(Game::DataLoader::DefaultRoot(), Data,
                               std::filesystem::copy_options::recursive);

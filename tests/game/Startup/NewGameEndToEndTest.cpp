@@ -126,6 +126,9 @@ TEST_F(NewGameEndToEndTest, ANewGameFromTheFirstFrameToTheFirstAreaBattle) {
     const auto battle = [&](const std::string& name, const std::function<void()>& lessons) {
         ASSERT_TRUE(fight.IsShown()) << name;
         snapshot(name + "-fight");
+        // The draws start afresh with each battle: how many frames the start-up took on the real clock
+        // must not change the battle the pointer plays.
+        Engine::Random::Seed(7);
         game.PressPlay();
         ASSERT_TRUE(gameplay.IsShown()) << name;
         ASSERT_FALSE(fight.IsShown()) << name;
