@@ -47,7 +47,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 using namespace Game;
 using Features::Path::Components::PathComp;
@@ -62,13 +61,7 @@ class GameStartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // Under the build's own test folder: other checkouts run the same tests at the same time.
-        const char* tmp = std::getenv("QUIB_TEST_TMP");
-        const std::filesystem::path base = tmp && *tmp ? tmp : std::filesystem::temp_directory_path();
-        _home = base / (std::string("towers-startup-") + info->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_home);
-        std::filesystem::create_directories(_home);
-        setenv("QUIB_HOME", _home.c_str(), 1);
+        _home = Testing::FreshHome(std::string("startup-") + info->name());
         Engine::LogStream::SetEcho(false);
     }
     void TearDown() override {

@@ -1,6 +1,4 @@
-#include "engine/App/CreateApp.h"
 #include "engine/App/EFramePhase.h"
-#include "engine/App/LaunchOptions.h"
 #include "engine/LogStream.h"
 #include "engine/Random.h"
 #include "framework/Ecs/QuibFilter.h"
@@ -22,14 +20,12 @@
 #include "tests/game/Startup/GamePointerPlayer.h"
 #include "tests/game/Startup/RunningGame.h"
 
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
-#include <span>
 #include <string>
 
 using namespace Game;
@@ -41,24 +37,6 @@ using Testing::RunningGame;
 namespace {
 
 constexpr int BattleFrames = 60 * 240;
-
-std::unique_ptr<Engine::App> AppAsTheExecutableMakesIt() {
-    const std::array<const char*, 2> args{"towers", "--headless"};
-    std::string error;
-    const auto options = Engine::LaunchOptions::Parse(std::span<const char* const>(args), error);
-    EXPECT_TRUE(options) << error;
-    auto app = Engine::CreateApp(*options, error);
-    EXPECT_NE(app, nullptr) << error;
-    return app;
-}
-
-std::filesystem::path OutputDir() {
-    const char* dir = std::getenv("QUIB_TEST_OUTPUT");
-    std::filesystem::path out = dir && *dir ? dir : std::filesystem::current_path() / "test-output";
-    out /= "new-game";
-    std::filesystem::create_directories(out);
-    return out;
-}
 
 class NewGameEndToEndTest : public ::testing::Test {
 protected:
@@ -80,9 +58,9 @@ protected:
 // fight screen, both tutorial battles with their end screens, then the first battle of the first
 // area. What the end screens paid is on the header, and every screen on the way draws.
 TEST_F(NewGameEndToEndTest, ANewGameFromTheFirstFrameToTheFirstAreaBattle) {
-    RunningGame game(AppAsTheExecutableMakesIt());
+    RunningGame game(RunningGame::ExecutableApp());
     game.Start();
-    const std::filesystem::path out = OutputDir();
+    const std::filesystem::path out = Testing::OutputDir("new-game");
     int shot = 0;
     const auto snapshot = [&](const std::string& name) {
         const auto file = out / (std::to_string(++shot) + "-" + name + ".png");

@@ -24,12 +24,7 @@ using Testing::RunningGame;
 class RestartEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("QUIB_TEST_TMP");
-        const std::filesystem::path base = tmp && *tmp ? tmp : std::filesystem::temp_directory_path();
-        _home = base / ("towers-restart-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_home);
-        std::filesystem::create_directories(_home);
-        setenv("QUIB_HOME", _home.c_str(), 1);
+        _home = Testing::FreshHome("restart");
         Engine::LogStream::SetEcho(false);
         Engine::Random::Seed(7);
     }

@@ -33,13 +33,8 @@ using Testing::RunningGame;
 class StartupSequenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("QUIB_TEST_TMP");
-        const std::filesystem::path base = tmp && *tmp ? tmp : std::filesystem::temp_directory_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _home = base / (std::string("towers-sequence-") + info->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_home);
-        std::filesystem::create_directories(_home);
-        setenv("QUIB_HOME", _home.c_str(), 1);
+        _home = Testing::FreshHome(std::string("sequence-") + info->name());
         Engine::LogStream::SetEcho(false);
         Unreachable("https://127.0.0.1:1");
     }
