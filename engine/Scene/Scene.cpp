@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -15,7 +16,7 @@ Scene::~Scene() {
     FlushDestroyed();
 }
 
-SceneObject& Scene::NewObject(std::string name, ObjectHandle parent) {
+SceneObject& Scene::NewObject(SharedName name, ObjectHandle parent) {
     std::uint32_t index;
     if (!_free.empty()) {
         index = _free.back();
@@ -31,8 +32,6 @@ SceneObject& Scene::NewObject(std::string name, ObjectHandle parent) {
     const ObjectHandle h{index, slot.generation};
     if (_spareObjects.empty()) {
         slot.object = std::make_unique<SceneObject>(SceneObject::Key{}, *this, h, std::move(name));
-        // Room for a view and its renderer, so a kept object fits most of what comes after it.
-        slot.object->_components.reserve(2);
     } else {
         // A fresh object in a freed one's place, keeping the room its lists had.
         slot.object = std::move(_spareObjects.back());
@@ -56,12 +55,12 @@ SceneObject& Scene::NewObject(std::string name, ObjectHandle parent) {
     return o;
 }
 
-ObjectHandle Scene::Create(std::string name, ObjectHandle parent) {
-    return NewObject(std::move(name), parent).Handle();
+ObjectHandle Scene::Create(std::string_view name, ObjectHandle parent) {
+    return NewObject(_names.Intern(name), parent).Handle();
 }
 
-ObjectHandle Scene::CreateTemplate(std::string name) {
-    SceneObject& o = NewObject(std::move(name), {});
+ObjectHandle Scene::CreateTemplate(std::string_view name) {
+    SceneObject& o = NewObject(_names.Intern(name), {});
     o._template = true;
     return o.Handle();
 }
@@ -76,7 +75,7 @@ void Scene::CollectSubtree(ObjectHandle root, std::vector<ObjectHandle>& out) co
     const SceneObject* o = GetAny(root);
     if (!o) return;
     out.push_back(root);
-    for (ObjectHandle c : o->_children)
+    for (ObjectHandle c : o->ChildSlots())
         CollectSubtree(c, out);
 }
 
@@ -121,7 +120,7 @@ ObjectHandle Scene::Instantiate(ObjectHandle original, ObjectHandle parent, Vec3
     for (std::size_t i = 0; i < sources.size(); ++i) {
         SceneObject& src = *GetAny(sources[i]);
         SceneObject& dst = *GetAny(pairs[i].second);
-        for (const auto& c : src._components) {
+        for (const auto& c : src._components.View()) {
             std::unique_ptr<Component> clone = c->Clone();
             clone->_object = &dst;
             clone->_scene = this;
@@ -150,7 +149,7 @@ ObjectHandle Scene::Instantiate(ObjectHandle original, ObjectHandle parent, Vec3
 
 void Scene::Unlink(SceneObject& o) {
     if (SceneObject* p = GetAny(o._parent)) {
-        auto& ch = p->_children;
+        auto& ch = *p->_children;
         ch[o._indexInParent] = {};
         ++p->_childGaps;
         while (!ch.empty() && !ch.back().IsSet()) {
@@ -169,29 +168,35 @@ void Scene::MarkDead(SceneObject& o) {
     o._alive = false;
     _slots[o._handle.index].alive = false;
     // Not updated from now on; its hooks run when it is freed.
-    for (const auto& c : o._components)
+    for (const auto& c : o._components.View())
         DropFromUpdates(*c);
-    for (ObjectHandle c : o._children)
+    for (ObjectHandle c : o.ChildSlots())
         if (SceneObject* child = GetAny(c)) MarkDead(*child);
 }
 
 void Scene::LinkChild(SceneObject& parent, SceneObject& child) {
-    if (parent._children.capacity() == 0 && !_spareChildLists.empty()) {
-        parent._children = std::move(_spareChildLists.back());
-        _spareChildLists.pop_back();
+    if (!parent._children) {
+        if (_spareChildLists.empty()) {
+            parent._children = std::make_unique<std::vector<ObjectHandle>>();
+        } else {
+            parent._children = std::move(_spareChildLists.back());
+            _spareChildLists.pop_back();
+        }
     }
-    child._indexInParent = static_cast<std::uint32_t>(parent._children.size());
-    parent._children.push_back(child._handle);
+    auto& children = *parent._children;
+    child._indexInParent = static_cast<std::uint32_t>(children.size());
+    children.push_back(child._handle);
 }
 
 void Scene::CloseChildGaps(SceneObject& parent) {
+    auto& children = *parent._children;
     std::size_t out = 0;
-    for (ObjectHandle c : parent._children) {
+    for (ObjectHandle c : children) {
         if (!c.IsSet()) continue;
         GetAny(c)->_indexInParent = static_cast<std::uint32_t>(out);
-        parent._children[out++] = c;
+        children[out++] = c;
     }
-    parent._children.resize(out);
+    children.resize(out);
     parent._childGaps = 0;
 }
 
@@ -235,14 +240,16 @@ void Scene::Retire(std::unique_ptr<SceneObject> o) {
     if (_spareObjects.size() == _spareObjects.capacity())
         _spareObjects.reserve(std::max<std::size_t>(8, _spareObjects.size() * 2));
     // In the order the object's own destruction would free them.
-    for (auto& c : o->_components)
-        _componentBlocks.Recycle(std::move(c));
+    for (std::size_t i = 0; i < o->_components.size(); ++i)
+        _componentBlocks.Recycle(std::move(o->_components[i]));
     o->_components.clear();
-    o->_children.clear();
+    o->_name.Reset();
     // A child list goes to the next object that has children, whatever kind of object it is.
-    if (o->_children.capacity() > 0) {
+    if (o->_children) {
+        o->_children->clear();
+        if (_spareChildLists.size() == _spareChildLists.capacity())
+            _spareChildLists.reserve(std::max<std::size_t>(8, _spareChildLists.size() * 2));
         _spareChildLists.push_back(std::move(o->_children));
-        o->_children = {};
     }
     _spareObjects.push_back(std::move(o));
 }
@@ -279,6 +286,8 @@ void Scene::SetLive(Component& c, bool live) {
     c._live = live;
     if (live) {
         if (c._updateIdx < 0 && !(c._noUpdate && c._started)) {
+            if (_updating.size() >= std::size_t{Component::MaxUpdating})
+                throw std::length_error("Scene: too many components to update");
             c._updateIdx = static_cast<std::int32_t>(_updating.size());
             _updating.push_back(&c);
         }

@@ -3,6 +3,7 @@
 #include "engine/Physics/LayerTable.h"
 #include "engine/Physics/Physics2D.h"
 #include "engine/Render/FontMetrics.h"
+#include "engine/Scene/NameTable.h"
 #include "engine/Scene/ObjectHandle.h"
 #include "engine/Scene/Recycler.h"
 #include "engine/Scene/SceneObject.h"
@@ -13,6 +14,7 @@
 #include <memory_resource>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -28,9 +30,9 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    ObjectHandle Create(std::string name, ObjectHandle parent = {});
+    ObjectHandle Create(std::string_view name, ObjectHandle parent = {});
     // A template root: its subtree stays out of the world; Instantiate copies it.
-    ObjectHandle CreateTemplate(std::string name);
+    ObjectHandle CreateTemplate(std::string_view name);
     // Copies the subtree of `original` (components in their current state) under `parent`
     // (or at the root) with the copy's world position and rotation given.
     ObjectHandle Instantiate(ObjectHandle original, ObjectHandle parent, Vec3 position, float rotation = 0);
@@ -69,7 +71,7 @@ public:
         const SceneObject* o = Get(root);
         if (!o || o->_template || (!includeInactive && !o->ActiveInHierarchy())) return;
         o->GetComponents<T>(out);
-        for (ObjectHandle c : o->_children)
+        for (ObjectHandle c : o->ChildSlots())
             FindIn<T>(c, out, includeInactive);
     }
 
@@ -97,6 +99,8 @@ public:
         std::construct_at(&v, std::move(moved));
     }
 
+    // The names of the scene's objects, and any other a component wants shared.
+    NameTable& Names() { return _names; }
     TweenRunner& Tweens() { return _tweens; }
     Physics2D& Physics() { return _physics; }
     const Physics2D& Physics() const { return _physics; }
@@ -121,7 +125,7 @@ private:
         std::unique_ptr<SceneObject> object;
     };
     friend class SceneObject;
-    SceneObject& NewObject(std::string name, ObjectHandle parent);
+    SceneObject& NewObject(SharedName name, ObjectHandle parent);
     // Keeps a freed object (its lists' room included) and its components' blocks for the next ones.
     void Retire(std::unique_ptr<SceneObject> o);
     SceneObject* GetAny(ObjectHandle h) const;
@@ -135,6 +139,7 @@ private:
     void CompactUpdates();
 
     // Members that components talk to are destroyed after the objects.
+    NameTable _names;
     std::pmr::unsynchronized_pool_resource _memory;
     Camera _camera;
     FontMetrics _fonts;
@@ -151,7 +156,8 @@ private:
     std::vector<ObjectHandle> _subtreeScratch;
     std::vector<ObjectHandle> _refreshScratch; // RefreshLive's subtrees; nested calls append after
     std::vector<std::unique_ptr<SceneObject>> _spareObjects;
-    std::vector<std::vector<ObjectHandle>> _spareChildLists; // freed objects' child lists, room kept
+    std::vector<std::unique_ptr<std::vector<ObjectHandle>>>
+        _spareChildLists; // freed objects' child lists, room kept
     Recycler<Component> _componentBlocks;
     std::size_t _pendingDone = 0; // _pendingFree entries already freed in the running flush
     std::uint64_t _nextSequence = 1;
