@@ -6,7 +6,7 @@ NameTable::~NameTable() {
     for (auto& [text, entry] : _entries) {
         if (entry->holders == 0) continue;
         entry->table = nullptr;
-        entry.release(); // its holders free it
+        [[maybe_unused]] Entry* const heldOn = entry.release(); // its holders free it
     }
 }
 
