@@ -35,29 +35,47 @@ void UnitsPathSystem::Run() {
     KillUnits();
 }
 
-// Each unit's data sits in three places far apart: the id map, the component, the scene's
-// position. The walk asks for them some units ahead, in a list as it goes and for the first units
-// of the lists to come a few lists ahead, so that neither a unit nor a list waits on memory. The
-// position is asked for through the view each unit had when last walked (kept by id), so it need
-// not wait for the component; the component's own view is what the step then uses.
+// A step reads three places far apart: the unit's id map cell, its component (the speed) and its
+// view's position in the scene. The list holds each unit's id and view, so cursors ahead of the walk
+// ask for the list's entries, then (the entries having come) the cell and the position, then (the
+// cell having come) the component, running on across the ends of lists, so that neither a unit nor
+// a list waits on memory.
 namespace {
-constexpr std::size_t NearAhead = 12; // the component and the position
-constexpr std::size_t FarAhead = 24;  // the id map and the kept view
+constexpr std::size_t EntriesAhead = 64; // the list's entries
+constexpr std::size_t FarAhead = 32;     // the id map cell and the view's position
+constexpr std::size_t NearAhead = 12;    // the component
+constexpr std::size_t ListsAhead = 8;    // the lists themselves
 } // namespace
 
-template <UnitsPathSystem::EAhead What>
-void UnitsPathSystem::PrefetchUnits(const UnitList& list, std::size_t from, std::size_t to) {
-    to = std::min(to, list.size());
-    for (std::size_t k = from; k < to; ++k) {
-        const auto id = static_cast<std::size_t>(list[k].Id);
-        if constexpr (What == EAhead::Far) {
-            _units.PrefetchCell(list[k]);
-            if (id < _walked.size()) __builtin_prefetch(&_walked[id]);
-        } else {
-            _units.PrefetchComp(list[k]);
-            if (id < _walked.size()) _world->Scene().Prefetch(_walked[id].View);
-        }
+template <UnitsPathSystem::EAhead What> void UnitsPathSystem::StepAhead(Cursor& c) {
+    const std::size_t n = _walks.size();
+    while (c.Walk < n && c.Index >= _walks[c.Walk].List->size()) {
+        ++c.Walk;
+        c.Index = 0;
     }
+    if (c.Walk >= n) return;
+    const UnitList::Entry& e = _walks[c.Walk].List->At(c.Index++);
+    if constexpr (What == EAhead::Entries) {
+        __builtin_prefetch(&e);
+    } else if constexpr (What == EAhead::Far) {
+        _units.PrefetchCell(e.Unit);
+        if (e.View) _world->Scene().Prefetch(e.View);
+    } else {
+        _units.PrefetchComp(e.Unit);
+    }
+}
+
+template <UnitsPathSystem::EAhead What>
+void UnitsPathSystem::StartAt(Cursor& c, std::size_t walk, std::size_t ahead) {
+    c = {walk, 0};
+    for (std::size_t k = 0; k < ahead; ++k)
+        StepAhead<What>(c);
+}
+
+void UnitsPathSystem::CatchUp(std::size_t walk) {
+    if (_entries.Walk < walk) StartAt<EAhead::Entries>(_entries, walk, EntriesAhead);
+    if (_far.Walk < walk) StartAt<EAhead::Far>(_far, walk, FarAhead);
+    if (_near.Walk < walk) StartAt<EAhead::Near>(_near, walk, NearAhead);
 }
 
 void UnitsPathSystem::MoveUnits() {
@@ -69,11 +87,14 @@ void UnitsPathSystem::MoveUnits() {
         _walks.push_back({path.UnitsBtoA.get(), path.TowerA, e});
     }
     const std::size_t n = _walks.size();
+    for (std::size_t w = 0; w < std::min(n, ListsAhead); ++w)
+        __builtin_prefetch(_walks[w].List);
+    StartAt<EAhead::Entries>(_entries, 0, EntriesAhead);
+    StartAt<EAhead::Far>(_far, 0, FarAhead);
+    StartAt<EAhead::Near>(_near, 0, NearAhead);
     for (std::size_t w = 0; w < n; ++w) {
-        if (w + 6 < n) __builtin_prefetch(_walks[w + 6].List);
-        if (w + 4 < n && !_walks[w + 4].List->empty()) __builtin_prefetch(_walks[w + 4].List->data());
-        if (w + 2 < n) PrefetchUnits<EAhead::Far>(*_walks[w + 2].List, 0, FarAhead);
-        if (w + 1 < n) PrefetchUnits<EAhead::Near>(*_walks[w + 1].List, 0, NearAhead);
+        if (w + ListsAhead < n) __builtin_prefetch(_walks[w + ListsAhead].List);
+        CatchUp(w);
         CanMovePath(*_walks[w].List, _walks[w].Tower, _walks[w].Path);
     }
 }
@@ -95,12 +116,6 @@ const Engine::Vec2* UnitsPathSystem::TargetOf(Quib::QuibEnt towerEnt) {
     return t.Found ? &t.At : nullptr;
 }
 
-void UnitsPathSystem::KeepWalked(Quib::QuibEnt unit, Engine::ObjectHandle view, Quib::QuibEnt path) {
-    const auto id = static_cast<std::size_t>(unit.Id);
-    if (id >= _walked.size()) _walked.resize(id + 1);
-    _walked[id] = {unit, path, view};
-}
-
 void UnitsPathSystem::CanMovePath(UnitList& list, Quib::QuibEnt towerEnt, Quib::QuibEnt pathEnt) {
     if (list.empty()) return;
     const Engine::Vec2* at = TargetOf(towerEnt);
@@ -110,19 +125,22 @@ void UnitsPathSystem::CanMovePath(UnitList& list, Quib::QuibEnt towerEnt, Quib::
     const float dt = Engine::Time::Delta();
     const float arrive = _configBattle->UnitRangeArrive;
 
-    // The first units were asked for while the lists before this one walked.
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        PrefetchUnits<EAhead::Far>(list, i + FarAhead, i + FarAhead + 1);
-        PrefetchUnits<EAhead::Near>(list, i + NearAhead, i + NearAhead + 1);
+        StepAhead<EAhead::Entries>(_entries);
+        StepAhead<EAhead::Far>(_far);
+        StepAhead<EAhead::Near>(_near);
 
-        const Quib::QuibEnt u = list[i];
-        const auto* unit = _units.Find(u);
+        UnitList::Entry& entry = list.At(i);
+        auto* unit = _units.Find(entry.Unit);
         if (!unit) continue;
-        KeepWalked(u, unit->View.Object(), pathEnt);
+        // Written only when they change, so the walk leaves the lines it only reads clean.
+        const Engine::ObjectHandle view = unit->View.Object();
+        if (entry.View != view) entry.View = view;
+        if (unit->Path != pathEnt) unit->Path = pathEnt;
         // The view's position, read and written in the scene's dense array (the same value
         // WorldUnit::PositionOf gives).
-        Engine::Vec3* pos3 = scene.LocalPositionOf(unit->View.Object());
+        Engine::Vec3* pos3 = scene.LocalPositionOf(view);
         if (!pos3) continue;
 
         Engine::Vec2 pos = pos3->XY();
@@ -137,8 +155,8 @@ void UnitsPathSystem::CanMovePath(UnitList& list, Quib::QuibEnt towerEnt, Quib::
         }
 
         if (Engine::Vec2::Distance(pos, target) <= arrive) {
-            _resolveTowerCombatCmd.Add().Set(u, towerEnt);
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            _resolveTowerCombatCmd.Add().Set(entry.Unit, towerEnt);
+            list.EraseAt(i);
             return; // the units behind wait for the next frame
         }
     }
@@ -160,27 +178,21 @@ void UnitsPathSystem::FightUnits() {
     }
 }
 
-void UnitsPathSystem::RemoveUnitFromList(UnitList& list, Quib::QuibEnt unit) {
-    const auto it = std::find(list.rbegin(), list.rend(), unit);
-    if (it != list.rend()) list.erase(std::next(it).base());
-}
-
 void UnitsPathSystem::KillUnits() {
     for (auto& cmd : _unitKillCmd) {
         if (!_units.Has(cmd.Unit)) continue;
         // A unit is listed on one path only: the one it was last walked on, when known, else
         // found by a search of every path.
-        const auto id = static_cast<std::size_t>(cmd.Unit.Id);
-        const Walked* walked = id < _walked.size() && _walked[id].Unit == cmd.Unit ? &_walked[id] : nullptr;
-        if (walked && _paths.Has(walked->Path)) {
-            PathComp& path = _paths.Get(walked->Path);
-            RemoveUnitFromList(*path.UnitsAtoB, cmd.Unit);
-            RemoveUnitFromList(*path.UnitsBtoA, cmd.Unit);
+        const Quib::QuibEnt walkedOn = _units.Get(cmd.Unit).Path;
+        if (_paths.Has(walkedOn)) {
+            PathComp& path = _paths.Get(walkedOn);
+            path.UnitsAtoB->RemoveLast(cmd.Unit);
+            path.UnitsBtoA->RemoveLast(cmd.Unit);
         } else {
             for (Quib::QuibEnt e : _pathFilter) {
                 PathComp& path = _paths.Get(e);
-                RemoveUnitFromList(*path.UnitsAtoB, cmd.Unit);
-                RemoveUnitFromList(*path.UnitsBtoA, cmd.Unit);
+                path.UnitsAtoB->RemoveLast(cmd.Unit);
+                path.UnitsBtoA->RemoveLast(cmd.Unit);
             }
         }
         if (World::WorldUnit* view = _units.Get(cmd.Unit).View.Get(_world->Scene()))

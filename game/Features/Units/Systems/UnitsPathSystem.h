@@ -40,8 +40,6 @@ public:
     }
     void Init(Quib::IQuibSystemsInitData& initData) override;
     void Run() override;
-    // Removes the last occurrence of the unit; nothing when it is absent.
-    static void RemoveUnitFromList(Features::Path::Components::UnitList& list, Quib::QuibEnt unit);
 
 private:
     Quib::IQuibSignalRead<Features::Units::Commands::UnitKillCmd> _unitKillCmd;
@@ -56,10 +54,6 @@ private:
 
     void MoveUnits();
     void CanMovePath(Features::Path::Components::UnitList& list, Quib::QuibEnt tower, Quib::QuibEnt path);
-    enum class EAhead { Far, Near };
-    // Cache hints for list[from, to): what a later step of the walk reads.
-    template <EAhead What>
-    void PrefetchUnits(const Features::Path::Components::UnitList& list, std::size_t from, std::size_t to);
     // The target point of units walking to the tower (its StartEndPoint), null without a view.
     const Engine::Vec2* TargetOf(Quib::QuibEnt tower);
     void FightUnits();
@@ -81,15 +75,20 @@ private:
         Quib::QuibEnt Path;
     };
     std::vector<Walk> _walks; // this pass's lists in order, each with the tower it walks to
-    // By unit id, what the walk last saw of the unit: the path it is listed on (so a kill need not
-    // search every path) and its view (a cache hint).
-    struct Walked {
-        Quib::QuibEnt Unit;
-        Quib::QuibEnt Path;
-        Engine::ObjectHandle View;
+    // Cache hints run ahead of the walk over the same lists in the same order: what a unit's step
+    // reads is asked for from the list itself some units before the step.
+    enum class EAhead { Entries, Far, Near };
+    struct Cursor {
+        std::size_t Walk = 0;
+        std::size_t Index = 0;
     };
-    std::vector<Walked> _walked;
-    void KeepWalked(Quib::QuibEnt unit, Engine::ObjectHandle view, Quib::QuibEnt path);
+    Cursor _entries;
+    Cursor _far;
+    Cursor _near;
+    template <EAhead What> void StepAhead(Cursor& c);
+    template <EAhead What> void StartAt(Cursor& c, std::size_t walk, std::size_t ahead);
+    // Puts a cursor left behind by a list the walk ended early at the start of list `walk`.
+    void CatchUp(std::size_t walk);
     std::uint64_t _pass = 0;
 };
 
