@@ -22,20 +22,18 @@ SceneObject& Scene::NewObject(SharedName name, ObjectHandle parent) {
         index = _free.back();
         _free.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(_slots.size());
-        _slots.emplace_back();
-        _positions.emplace_back();
+        index = _slotCount;
+        if (index >> ChunkBits == _chunks.size()) _chunks.push_back(std::make_unique<Chunk>());
+        ++_slotCount;
     }
-    Slot& slot = _slots[index];
+    Slot& slot = SlotAt(index);
     slot.alive = true;
-    _positions[index] = {};
+    PositionAt(index) = {};
     const ObjectHandle h{index, slot.generation};
-    if (_spareObjects.empty()) {
+    if (!slot.object) {
         slot.object = std::make_unique<SceneObject>(SceneObject::Key{}, *this, h, std::move(name));
     } else {
-        // A fresh object in a freed one's place, keeping the room its lists had.
-        slot.object = std::move(_spareObjects.back());
-        _spareObjects.pop_back();
+        // A fresh object in the freed one's place, keeping the room its lists had.
         SceneObject& spare = *slot.object;
         auto children = std::move(spare._children);
         auto components = std::move(spare._components);
@@ -66,8 +64,8 @@ ObjectHandle Scene::CreateTemplate(std::string_view name) {
 }
 
 SceneObject* Scene::GetAny(ObjectHandle h) const {
-    if (!h.IsSet() || h.index >= _slots.size()) return nullptr;
-    const Slot& s = _slots[h.index];
+    if (!h.IsSet() || h.index >= _slotCount) return nullptr;
+    const Slot& s = SlotAt(h.index);
     return s.generation == h.generation ? s.object.get() : nullptr;
 }
 
@@ -166,7 +164,7 @@ void Scene::Unlink(SceneObject& o) {
 
 void Scene::MarkDead(SceneObject& o) {
     o._alive = false;
-    _slots[o._handle.index].alive = false;
+    SlotAt(o._handle.index).alive = false;
     // Not updated from now on; its hooks run when it is freed.
     for (const auto& c : o._components.View())
         DropFromUpdates(*c);
@@ -224,8 +222,8 @@ void Scene::FlushDestroyed() {
             }
         }
         for (ObjectHandle s : subtree) {
-            Slot& slot = _slots[s.index];
-            Retire(std::move(slot.object));
+            Slot& slot = SlotAt(s.index);
+            Retire(*slot.object);
             slot.alive = false;
             ++slot.generation;
             if (slot.generation == 0) ++slot.generation;
@@ -236,22 +234,19 @@ void Scene::FlushDestroyed() {
     _pendingDone = 0;
 }
 
-void Scene::Retire(std::unique_ptr<SceneObject> o) {
-    if (_spareObjects.size() == _spareObjects.capacity())
-        _spareObjects.reserve(std::max<std::size_t>(8, _spareObjects.size() * 2));
+void Scene::Retire(SceneObject& o) {
     // In the order the object's own destruction would free them.
-    for (std::size_t i = 0; i < o->_components.size(); ++i)
-        _componentBlocks.Recycle(std::move(o->_components[i]));
-    o->_components.clear();
-    o->_name.Reset();
+    for (std::size_t i = 0; i < o._components.size(); ++i)
+        _componentBlocks.Recycle(std::move(o._components[i]));
+    o._components.clear();
+    o._name.Reset();
     // A child list goes to the next object that has children, whatever kind of object it is.
-    if (o->_children) {
-        o->_children->clear();
+    if (o._children) {
+        o._children->clear();
         if (_spareChildLists.size() == _spareChildLists.capacity())
             _spareChildLists.reserve(std::max<std::size_t>(8, _spareChildLists.size() * 2));
-        _spareChildLists.push_back(std::move(o->_children));
+        _spareChildLists.push_back(std::move(o._children));
     }
-    _spareObjects.push_back(std::move(o));
 }
 
 void Scene::Reparent(SceneObject& child, ObjectHandle parent, bool worldPositionStays) {

@@ -42,22 +42,22 @@ public:
 
     bool Exists(ObjectHandle h) const { return Get(h) != nullptr; }
     SceneObject* Get(ObjectHandle h) const {
-        if (h.index >= _slots.size()) return nullptr;
-        const Slot& s = _slots[h.index];
+        if (h.index >= _slotCount) return nullptr;
+        const Slot& s = SlotAt(h.index);
         return s.generation == h.generation && s.alive ? s.object.get() : nullptr;
     }
     // The local position of a live object, found without touching the object itself (null
-    // when the handle names none); valid until the next object is made.
+    // when the handle names none); valid while the object lives.
     Vec3* LocalPositionOf(ObjectHandle h) {
-        if (h.index >= _slots.size()) return nullptr;
-        const Slot& s = _slots[h.index];
-        return s.generation == h.generation && s.alive ? &_positions[h.index] : nullptr;
+        if (h.index >= _slotCount) return nullptr;
+        const Slot& s = SlotAt(h.index);
+        return s.generation == h.generation && s.alive ? &PositionAt(h.index) : nullptr;
     }
     // A cache hint for a loop that will read LocalPositionOf(h) shortly; changes nothing.
     void Prefetch(ObjectHandle h) const {
-        if (h.index >= _slots.size()) return;
-        __builtin_prefetch(&_slots[h.index]);
-        __builtin_prefetch(&_positions[h.index]);
+        if (h.index >= _slotCount) return;
+        __builtin_prefetch(&SlotAt(h.index));
+        __builtin_prefetch(&PositionAt(h.index));
     }
     std::span<const ObjectHandle> Roots() const { return _roots; }
 
@@ -122,12 +122,27 @@ private:
     struct Slot {
         std::uint32_t generation = 1;
         bool alive = false; // the object's own flag, kept here for lookups
+        // Once freed, the object stays here, lists' room and all, for the next object made in the slot.
         std::unique_ptr<SceneObject> object;
     };
+    // Slots and local positions by slot, in chunks that never move: a growing scene never holds its
+    // arrays twice over, and keeps at most one chunk more than it has used.
+    static constexpr std::uint32_t ChunkBits = 10;
+    static constexpr std::uint32_t ChunkSize = 1u << ChunkBits;
+    struct Chunk {
+        Slot slots[ChunkSize];
+        Vec3 positions[ChunkSize];
+    };
+    Slot& SlotAt(std::uint32_t i) { return _chunks[i >> ChunkBits]->slots[i & (ChunkSize - 1)]; }
+    const Slot& SlotAt(std::uint32_t i) const { return _chunks[i >> ChunkBits]->slots[i & (ChunkSize - 1)]; }
+    Vec3& PositionAt(std::uint32_t i) { return _chunks[i >> ChunkBits]->positions[i & (ChunkSize - 1)]; }
+    const Vec3& PositionAt(std::uint32_t i) const {
+        return _chunks[i >> ChunkBits]->positions[i & (ChunkSize - 1)];
+    }
     friend class SceneObject;
     SceneObject& NewObject(SharedName name, ObjectHandle parent);
-    // Keeps a freed object (its lists' room included) and its components' blocks for the next ones.
-    void Retire(std::unique_ptr<SceneObject> o);
+    // Empties a freed object, keeping its lists' room and its components' blocks for the next ones.
+    void Retire(SceneObject& o);
     SceneObject* GetAny(ObjectHandle h) const;
     void CollectSubtree(ObjectHandle root, std::vector<ObjectHandle>& out) const;
     void Unlink(SceneObject& o);
@@ -146,8 +161,8 @@ private:
     Physics2D _physics;
     LayerTable _layerNames;
     TweenRunner _tweens;
-    std::vector<Slot> _slots;
-    std::vector<Vec3> _positions; // local positions, by slot
+    std::vector<std::unique_ptr<Chunk>> _chunks;
+    std::uint32_t _slotCount = 0;
     std::vector<std::uint32_t> _free;
     std::vector<ObjectHandle> _roots;
     std::vector<ObjectHandle> _pendingFree;
@@ -155,7 +170,6 @@ private:
     std::size_t _updatingHoles = 0;
     std::vector<ObjectHandle> _subtreeScratch;
     std::vector<ObjectHandle> _refreshScratch; // RefreshLive's subtrees; nested calls append after
-    std::vector<std::unique_ptr<SceneObject>> _spareObjects;
     std::vector<std::unique_ptr<std::vector<ObjectHandle>>>
         _spareChildLists; // freed objects' child lists, room kept
     Recycler<Component> _componentBlocks;
@@ -170,10 +184,10 @@ private:
 namespace Engine {
 
 inline Vec3 SceneObject::LocalPosition() const {
-    return _scene->_positions[_handle.index];
+    return _scene->PositionAt(_handle.index);
 }
 inline void SceneObject::SetLocalPosition(Vec3 p) {
-    _scene->_positions[_handle.index] = p;
+    _scene->PositionAt(_handle.index) = p;
 }
 template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
