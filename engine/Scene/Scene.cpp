@@ -23,11 +23,11 @@ SceneObject& Scene::NewObject(std::string name, ObjectHandle parent) {
     } else {
         index = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
-        _positions.emplace_back();
+        _placements.emplace_back();
     }
     Slot& slot = _slots[index];
     slot.alive = true;
-    _positions[index] = {};
+    _placements[index] = {{}, slot.generation};
     const ObjectHandle h{index, slot.generation};
     if (_spareObjects.empty()) {
         slot.object = std::make_unique<SceneObject>(SceneObject::Key{}, *this, h, std::move(name));
@@ -168,6 +168,7 @@ void Scene::Unlink(SceneObject& o) {
 void Scene::MarkDead(SceneObject& o) {
     o._alive = false;
     _slots[o._handle.index].alive = false;
+    _placements[o._handle.index].liveGeneration = 0;
     // Not updated from now on; its hooks run when it is freed.
     for (const auto& c : o._components)
         DropFromUpdates(*c);
@@ -222,6 +223,7 @@ void Scene::FlushDestroyed() {
             Slot& slot = _slots[s.index];
             Retire(std::move(slot.object));
             slot.alive = false;
+            _placements[s.index].liveGeneration = 0;
             ++slot.generation;
             if (slot.generation == 0) ++slot.generation;
             _free.push_back(s.index);

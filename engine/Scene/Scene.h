@@ -45,17 +45,16 @@ public:
         return s.generation == h.generation && s.alive ? s.object.get() : nullptr;
     }
     // The local position of a live object, found without touching the object itself (null
-    // when the handle names none); valid until the next object is made.
+    // when the handle names none); valid until the next object is made. One cache line holds
+    // both the position and what the check reads.
     Vec3* LocalPositionOf(ObjectHandle h) {
-        if (h.index >= _slots.size()) return nullptr;
-        const Slot& s = _slots[h.index];
-        return s.generation == h.generation && s.alive ? &_positions[h.index] : nullptr;
+        if (h.index >= _placements.size()) return nullptr;
+        Placement& p = _placements[h.index];
+        return h.generation != 0 && p.liveGeneration == h.generation ? &p.local : nullptr;
     }
     // A cache hint for a loop that will read LocalPositionOf(h) shortly; changes nothing.
     void Prefetch(ObjectHandle h) const {
-        if (h.index >= _slots.size()) return;
-        __builtin_prefetch(&_slots[h.index]);
-        __builtin_prefetch(&_positions[h.index]);
+        if (h.index < _placements.size()) __builtin_prefetch(&_placements[h.index]);
     }
     std::span<const ObjectHandle> Roots() const { return _roots; }
 
@@ -142,7 +141,13 @@ private:
     LayerTable _layerNames;
     TweenRunner _tweens;
     std::vector<Slot> _slots;
-    std::vector<Vec3> _positions; // local positions, by slot
+    // By slot: the local position, beside the generation of the live object there (0 once it is
+    // destroyed), so that a lookup of a position reads one line.
+    struct Placement {
+        Vec3 local;
+        std::uint32_t liveGeneration = 0;
+    };
+    std::vector<Placement> _placements;
     std::vector<std::uint32_t> _free;
     std::vector<ObjectHandle> _roots;
     std::vector<ObjectHandle> _pendingFree;
@@ -164,10 +169,10 @@ private:
 namespace Engine {
 
 inline Vec3 SceneObject::LocalPosition() const {
-    return _scene->_positions[_handle.index];
+    return _scene->_placements[_handle.index].local;
 }
 inline void SceneObject::SetLocalPosition(Vec3 p) {
-    _scene->_positions[_handle.index] = p;
+    _scene->_placements[_handle.index].local = p;
 }
 template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
