@@ -11,30 +11,34 @@ namespace Engine {
 
 ClipPlayer::ClipPlayer(const ClipPlayer& other)
     : ComponentOf(other), _data(other._data), _skin(other._skin), _clip(other._clip),
-      _current(other._current), _tint(other._tint), _loop(other._loop), _time(other.ClipTime()),
-      _alpha(other._alpha) {
+      _current(other._current), _tint(other._tint), _time(other.ClipTime()), _alpha(other._alpha),
+      _loop(other._loop) {
     HasNoFrameWork();
 }
 
 void ClipPlayer::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     const float t = ClipTime();
     _data = std::move(data);
-    _current = _data ? _data->FindClip(_clip) : nullptr;
-    _tint = _data ? _data->FindSkin(_skin) : nullptr;
+    _current = _data ? _data->FindClip(_clip.Str()) : nullptr;
+    _tint = _data ? _data->FindSkin(_skin.Str()) : nullptr;
     Rebase(t);
 }
 
-void ClipPlayer::SetSkin(std::string skin) {
-    _skin = std::move(skin);
-    _tint = _data ? _data->FindSkin(_skin) : nullptr;
+SharedName ClipPlayer::Named(std::string_view name) {
+    return IsAttached() ? GetScene().Names().Intern(name) : SharedName(name);
+}
+
+void ClipPlayer::SetSkin(std::string_view skin) {
+    _skin = Named(skin);
+    _tint = _data ? _data->FindSkin(_skin.Str()) : nullptr;
 }
 
 // The time so far is kept, as the old clip had it.
-void ClipPlayer::SetAnimation(std::string clip, bool loop) {
+void ClipPlayer::SetAnimation(std::string_view clip, bool loop) {
     const float t = ClipTime();
-    _clip = std::move(clip);
+    _clip = Named(clip);
     _loop = loop;
-    _current = _data ? _data->FindClip(_clip) : nullptr;
+    _current = _data ? _data->FindClip(_clip.Str()) : nullptr;
     Rebase(t);
 }
 

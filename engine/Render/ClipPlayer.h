@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/Render/Renderer2D.h"
 #include "engine/Render/SkeletonData.h"
+#include "engine/Scene/SharedName.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -19,10 +21,10 @@ public:
 
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
     const std::shared_ptr<const SkeletonData>& Data() const { return _data; }
-    void SetSkin(std::string skin);
-    const std::string& Skin() const { return _skin; }
-    void SetAnimation(std::string clip, bool loop);
-    const std::string& ClipName() const { return _clip; }
+    void SetSkin(std::string_view skin);
+    const std::string& Skin() const { return _skin.Str(); }
+    void SetAnimation(std::string_view clip, bool loop);
+    const std::string& ClipName() const { return _clip.Str(); }
     bool Loop() const { return _loop; }
     // Restarts the current clip from its first frame.
     void Initialize() { Rebase(0); }
@@ -44,19 +46,21 @@ protected:
 private:
     // The clip time is `t` now; it runs on from here.
     void Rebase(float t);
+    // Shared through the scene's names once attached: a crowd plays a few clips in a few skins.
+    SharedName Named(std::string_view name);
 
     std::shared_ptr<const SkeletonData> _data;
-    std::string _skin;
-    std::string _clip;
+    SharedName _skin;
+    SharedName _clip;
     // Looked up when the data or the names change, not every frame; in _data, which is immutable
     // and shared.
     const AnimationClip* _current = nullptr;
     const SkeletonSkin* _tint = nullptr;
+    double _since = 0; // the scene's update clock when _time was taken
+    float _time = 0;   // the clip time at _since
+    float _alpha = 1;
     bool _loop = true;
     bool _running = false; // live: the scene's clock drives the clip
-    float _time = 0;       // the clip time at _since
-    double _since = 0;     // the scene's update clock when _time was taken
-    float _alpha = 1;
 };
 
 } // namespace Engine

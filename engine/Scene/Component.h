@@ -65,13 +65,16 @@ private:
     SceneObject* _object = nullptr;
     Scene* _scene = nullptr;
     std::uint64_t _sequence = 0;
-    bool _enabled = true;
-    bool _live = false;
-    bool _awoken = false;
-    bool _started = false;
-    bool _noUpdate = false;       // its Update does nothing: kept off the update list once started
-    bool _noFrameWork = false;    // declared so: never on the update list
-    std::int32_t _updateIdx = -1; // its place on the scene's update list, -1 when not on it
+    // Packed with the flags into the four bytes after the pointers, where a derived renderer's first
+    // int would otherwise start a new word: a crowd's figures are many.
+    static constexpr std::int32_t MaxUpdating = (1 << 25) - 1;
+    bool _enabled : 1 = true;
+    bool _live : 1 = false;
+    bool _awoken : 1 = false;
+    bool _started : 1 = false;
+    bool _noUpdate : 1 = false;        // its Update does nothing: kept off the update list once started
+    bool _noFrameWork : 1 = false;     // declared so: never on the update list
+    std::int32_t _updateIdx : 26 = -1; // its place on the scene's update list, -1 when not on it
 };
 
 // Gives a component its copy by copy construction: `class Foo : public ComponentOf<Foo>`.

@@ -34,14 +34,16 @@ inline void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t 
 // object of that type is built in a block that is already there: once a scene has seen the most
 // objects of a type it will hold at once, making and freeing them costs the heap nothing. An object
 // built here is a fresh one (its constructor runs); only the memory is reused. Types that were never
-// made here are freed as usual. Spare blocks stay poisoned for the address sanitizer.
+// made here are freed as usual. Spare blocks stay poisoned for the address sanitizer. A spare block
+// holds the address of the next one of its type, so keeping any number of them takes no list.
 template <class Base> class Recycler {
 public:
     Recycler() = default;
     ~Recycler() {
         for (Bin& bin : _bins)
-            for (void* block : bin.spare) {
+            while (void* block = bin.spare) {
                 RecyclerDetail::Unpoison(block, bin.size);
+                bin.spare = NextOf(block);
                 // Unsized: clang before 19 has no sized delete unless asked (-fsized-deallocation).
                 ::operator delete(block);
             }
@@ -51,17 +53,17 @@ public:
 
     template <class T, class... Args> std::unique_ptr<T> Make(Args&&... args) {
         static_assert(std::is_base_of_v<Base, T> && std::has_virtual_destructor_v<Base>);
-        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ && sizeof(T) >= sizeof(void*));
         Bin& bin = BinOf(typeid(T), sizeof(T));
-        if (bin.spare.empty()) return std::make_unique<T>(std::forward<Args>(args)...);
-        void* block = bin.spare.back();
-        bin.spare.pop_back();
+        if (bin.spare == nullptr) return std::make_unique<T>(std::forward<Args>(args)...);
+        void* block = bin.spare;
         RecyclerDetail::Unpoison(block, sizeof(T));
+        bin.spare = NextOf(block);
+        --bin.count;
         try {
             return std::unique_ptr<T>(std::construct_at(static_cast<T*>(block), std::forward<Args>(args)...));
         } catch (...) {
-            RecyclerDetail::Poison(block, sizeof(T));
-            bin.spare.push_back(block);
+            Keep(bin, block);
             throw;
         }
     }
@@ -71,20 +73,16 @@ public:
         if (!object) return;
         Bin* bin = Find(typeid(*object));
         if (bin == nullptr) return; // never made here: freed by the pointer
-        // Room first (growing as push_back would), so nothing is lost if the heap says no.
-        if (bin->spare.size() == bin->spare.capacity())
-            bin->spare.reserve(std::max<std::size_t>(8, bin->spare.size() * 2));
         Base* raw = object.release();
         void* block = dynamic_cast<void*>(raw); // the whole object, wherever the base sits in it
         std::destroy_at(raw);
-        RecyclerDetail::Poison(block, bin->size);
-        bin->spare.push_back(block);
+        Keep(*bin, block);
     }
 
     // Spare blocks of the type, for tests.
     template <class T> std::size_t SpareCount() const {
         for (const Bin& bin : _bins)
-            if (bin.type == std::type_index(typeid(T))) return bin.spare.size();
+            if (bin.type == std::type_index(typeid(T))) return bin.count;
         return 0;
     }
 
@@ -92,8 +90,16 @@ private:
     struct Bin {
         std::type_index type;
         std::size_t size;
-        std::vector<void*> spare;
+        void* spare = nullptr; // the last kept block; each holds the one kept before it
+        std::size_t count = 0;
     };
+    static void* NextOf(void* block) { return *std::launder(static_cast<void**>(block)); }
+    static void Keep(Bin& bin, void* block) {
+        std::construct_at(static_cast<void**>(block), bin.spare);
+        bin.spare = block;
+        ++bin.count;
+        RecyclerDetail::Poison(block, bin.size);
+    }
     Bin* Find(const std::type_info& type) {
         const std::type_index t(type);
         auto it = std::find_if(_bins.begin(), _bins.end(), [&](const Bin& b) { return b.type == t; });
@@ -101,7 +107,7 @@ private:
     }
     Bin& BinOf(const std::type_info& type, std::size_t size) {
         if (Bin* bin = Find(type)) return *bin;
-        _bins.push_back({std::type_index(type), size, {}});
+        _bins.push_back({std::type_index(type), size});
         return _bins.back();
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -15,28 +16,24 @@ Scene::~Scene() {
     FlushDestroyed();
 }
 
-SceneObject& Scene::NewObject(std::string name, ObjectHandle parent) {
+SceneObject& Scene::NewObject(SharedName name, ObjectHandle parent) {
     std::uint32_t index;
     if (!_free.empty()) {
         index = _free.back();
         _free.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(_slots.size());
-        _slots.emplace_back();
-        _placements.emplace_back();
+        index = _slotCount;
+        if (index >> ChunkBits == _chunks.size()) _chunks.push_back(std::make_unique<Chunk>());
+        ++_slotCount;
     }
-    Slot& slot = _slots[index];
+    Slot& slot = SlotAt(index);
     slot.alive = true;
-    _placements[index] = {{}, slot.generation};
+    PlacementAt(index) = {{}, slot.generation};
     const ObjectHandle h{index, slot.generation};
-    if (_spareObjects.empty()) {
+    if (!slot.object) {
         slot.object = std::make_unique<SceneObject>(SceneObject::Key{}, *this, h, std::move(name));
-        // Room for a view and its renderer, so a kept object fits most of what comes after it.
-        slot.object->_components.reserve(2);
     } else {
-        // A fresh object in a freed one's place, keeping the room its lists had.
-        slot.object = std::move(_spareObjects.back());
-        _spareObjects.pop_back();
+        // A fresh object in the freed one's place, keeping the room its lists had.
         SceneObject& spare = *slot.object;
         auto children = std::move(spare._children);
         auto components = std::move(spare._components);
@@ -56,19 +53,19 @@ SceneObject& Scene::NewObject(std::string name, ObjectHandle parent) {
     return o;
 }
 
-ObjectHandle Scene::Create(std::string name, ObjectHandle parent) {
-    return NewObject(std::move(name), parent).Handle();
+ObjectHandle Scene::Create(std::string_view name, ObjectHandle parent) {
+    return NewObject(_names.Intern(name), parent).Handle();
 }
 
-ObjectHandle Scene::CreateTemplate(std::string name) {
-    SceneObject& o = NewObject(std::move(name), {});
+ObjectHandle Scene::CreateTemplate(std::string_view name) {
+    SceneObject& o = NewObject(_names.Intern(name), {});
     o._template = true;
     return o.Handle();
 }
 
 SceneObject* Scene::GetAny(ObjectHandle h) const {
-    if (!h.IsSet() || h.index >= _slots.size()) return nullptr;
-    const Slot& s = _slots[h.index];
+    if (!h.IsSet() || h.index >= _slotCount) return nullptr;
+    const Slot& s = SlotAt(h.index);
     return s.generation == h.generation ? s.object.get() : nullptr;
 }
 
@@ -76,7 +73,7 @@ void Scene::CollectSubtree(ObjectHandle root, std::vector<ObjectHandle>& out) co
     const SceneObject* o = GetAny(root);
     if (!o) return;
     out.push_back(root);
-    for (ObjectHandle c : o->_children)
+    for (ObjectHandle c : o->ChildSlots())
         CollectSubtree(c, out);
 }
 
@@ -121,7 +118,7 @@ ObjectHandle Scene::Instantiate(ObjectHandle original, ObjectHandle parent, Vec3
     for (std::size_t i = 0; i < sources.size(); ++i) {
         SceneObject& src = *GetAny(sources[i]);
         SceneObject& dst = *GetAny(pairs[i].second);
-        for (const auto& c : src._components) {
+        for (const auto& c : src._components.View()) {
             std::unique_ptr<Component> clone = c->Clone();
             clone->_object = &dst;
             clone->_scene = this;
@@ -150,7 +147,7 @@ ObjectHandle Scene::Instantiate(ObjectHandle original, ObjectHandle parent, Vec3
 
 void Scene::Unlink(SceneObject& o) {
     if (SceneObject* p = GetAny(o._parent)) {
-        auto& ch = p->_children;
+        auto& ch = *p->_children;
         ch[o._indexInParent] = {};
         ++p->_childGaps;
         while (!ch.empty() && !ch.back().IsSet()) {
@@ -167,32 +164,38 @@ void Scene::Unlink(SceneObject& o) {
 
 void Scene::MarkDead(SceneObject& o) {
     o._alive = false;
-    _slots[o._handle.index].alive = false;
-    _placements[o._handle.index].liveGeneration = 0;
+    SlotAt(o._handle.index).alive = false;
+    PlacementAt(o._handle.index).liveGeneration = 0;
     // Not updated from now on; its hooks run when it is freed.
-    for (const auto& c : o._components)
+    for (const auto& c : o._components.View())
         DropFromUpdates(*c);
-    for (ObjectHandle c : o._children)
+    for (ObjectHandle c : o.ChildSlots())
         if (SceneObject* child = GetAny(c)) MarkDead(*child);
 }
 
 void Scene::LinkChild(SceneObject& parent, SceneObject& child) {
-    if (parent._children.capacity() == 0 && !_spareChildLists.empty()) {
-        parent._children = std::move(_spareChildLists.back());
-        _spareChildLists.pop_back();
+    if (!parent._children) {
+        if (_spareChildLists.empty()) {
+            parent._children = std::make_unique<std::vector<ObjectHandle>>();
+        } else {
+            parent._children = std::move(_spareChildLists.back());
+            _spareChildLists.pop_back();
+        }
     }
-    child._indexInParent = static_cast<std::uint32_t>(parent._children.size());
-    parent._children.push_back(child._handle);
+    auto& children = *parent._children;
+    child._indexInParent = static_cast<std::uint32_t>(children.size());
+    children.push_back(child._handle);
 }
 
 void Scene::CloseChildGaps(SceneObject& parent) {
+    auto& children = *parent._children;
     std::size_t out = 0;
-    for (ObjectHandle c : parent._children) {
+    for (ObjectHandle c : children) {
         if (!c.IsSet()) continue;
         GetAny(c)->_indexInParent = static_cast<std::uint32_t>(out);
-        parent._children[out++] = c;
+        children[out++] = c;
     }
-    parent._children.resize(out);
+    children.resize(out);
     parent._childGaps = 0;
 }
 
@@ -220,10 +223,10 @@ void Scene::FlushDestroyed() {
             }
         }
         for (ObjectHandle s : subtree) {
-            Slot& slot = _slots[s.index];
-            Retire(std::move(slot.object));
+            Slot& slot = SlotAt(s.index);
+            Retire(*slot.object);
             slot.alive = false;
-            _placements[s.index].liveGeneration = 0;
+            PlacementAt(s.index).liveGeneration = 0;
             ++slot.generation;
             if (slot.generation == 0) ++slot.generation;
             _free.push_back(s.index);
@@ -233,20 +236,19 @@ void Scene::FlushDestroyed() {
     _pendingDone = 0;
 }
 
-void Scene::Retire(std::unique_ptr<SceneObject> o) {
-    if (_spareObjects.size() == _spareObjects.capacity())
-        _spareObjects.reserve(std::max<std::size_t>(8, _spareObjects.size() * 2));
+void Scene::Retire(SceneObject& o) {
     // In the order the object's own destruction would free them.
-    for (auto& c : o->_components)
-        _componentBlocks.Recycle(std::move(c));
-    o->_components.clear();
-    o->_children.clear();
+    for (std::size_t i = 0; i < o._components.size(); ++i)
+        _componentBlocks.Recycle(std::move(o._components[i]));
+    o._components.clear();
+    o._name.Reset();
     // A child list goes to the next object that has children, whatever kind of object it is.
-    if (o->_children.capacity() > 0) {
-        _spareChildLists.push_back(std::move(o->_children));
-        o->_children = {};
+    if (o._children) {
+        o._children->clear();
+        if (_spareChildLists.size() == _spareChildLists.capacity())
+            _spareChildLists.reserve(std::max<std::size_t>(8, _spareChildLists.size() * 2));
+        _spareChildLists.push_back(std::move(o._children));
     }
-    _spareObjects.push_back(std::move(o));
 }
 
 void Scene::Reparent(SceneObject& child, ObjectHandle parent, bool worldPositionStays) {
@@ -281,6 +283,8 @@ void Scene::SetLive(Component& c, bool live) {
     c._live = live;
     if (live) {
         if (c._updateIdx < 0 && !(c._noUpdate && c._started)) {
+            if (_updating.size() >= std::size_t{Component::MaxUpdating})
+                throw std::length_error("Scene: too many components to update");
             c._updateIdx = static_cast<std::int32_t>(_updating.size());
             _updating.push_back(&c);
         }

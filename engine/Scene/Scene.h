@@ -3,6 +3,7 @@
 #include "engine/Physics/LayerTable.h"
 #include "engine/Physics/Physics2D.h"
 #include "engine/Render/FontMetrics.h"
+#include "engine/Scene/NameTable.h"
 #include "engine/Scene/ObjectHandle.h"
 #include "engine/Scene/Recycler.h"
 #include "engine/Scene/SceneObject.h"
@@ -13,6 +14,7 @@
 #include <memory_resource>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -28,9 +30,9 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    ObjectHandle Create(std::string name, ObjectHandle parent = {});
+    ObjectHandle Create(std::string_view name, ObjectHandle parent = {});
     // A template root: its subtree stays out of the world; Instantiate copies it.
-    ObjectHandle CreateTemplate(std::string name);
+    ObjectHandle CreateTemplate(std::string_view name);
     // Copies the subtree of `original` (components in their current state) under `parent`
     // (or at the root) with the copy's world position and rotation given.
     ObjectHandle Instantiate(ObjectHandle original, ObjectHandle parent, Vec3 position, float rotation = 0);
@@ -40,21 +42,21 @@ public:
 
     bool Exists(ObjectHandle h) const { return Get(h) != nullptr; }
     SceneObject* Get(ObjectHandle h) const {
-        if (h.index >= _slots.size()) return nullptr;
-        const Slot& s = _slots[h.index];
+        if (h.index >= _slotCount) return nullptr;
+        const Slot& s = SlotAt(h.index);
         return s.generation == h.generation && s.alive ? s.object.get() : nullptr;
     }
     // The local position of a live object, found without touching the object itself (null
-    // when the handle names none); valid until the next object is made. One cache line holds
-    // both the position and what the check reads.
+    // when the handle names none); valid while the object lives. One cache line holds both the
+    // position and what the check reads.
     Vec3* LocalPositionOf(ObjectHandle h) {
-        if (h.index >= _placements.size()) return nullptr;
-        Placement& p = _placements[h.index];
+        if (h.index >= _slotCount) return nullptr;
+        Placement& p = PlacementAt(h.index);
         return h.generation != 0 && p.liveGeneration == h.generation ? &p.local : nullptr;
     }
     // A cache hint for a loop that will read LocalPositionOf(h) shortly; changes nothing.
     void Prefetch(ObjectHandle h) const {
-        if (h.index < _placements.size()) __builtin_prefetch(&_placements[h.index]);
+        if (h.index < _slotCount) __builtin_prefetch(&PlacementAt(h.index));
     }
     std::span<const ObjectHandle> Roots() const { return _roots; }
 
@@ -68,7 +70,7 @@ public:
         const SceneObject* o = Get(root);
         if (!o || o->_template || (!includeInactive && !o->ActiveInHierarchy())) return;
         o->GetComponents<T>(out);
-        for (ObjectHandle c : o->_children)
+        for (ObjectHandle c : o->ChildSlots())
             FindIn<T>(c, out, includeInactive);
     }
 
@@ -96,6 +98,8 @@ public:
         std::construct_at(&v, std::move(moved));
     }
 
+    // The names of the scene's objects, and any other a component wants shared.
+    NameTable& Names() { return _names; }
     TweenRunner& Tweens() { return _tweens; }
     Physics2D& Physics() { return _physics; }
     const Physics2D& Physics() const { return _physics; }
@@ -117,12 +121,37 @@ private:
     struct Slot {
         std::uint32_t generation = 1;
         bool alive = false; // the object's own flag, kept here for lookups
+        // Once freed, the object stays here, lists' room and all, for the next object made in the slot.
         std::unique_ptr<SceneObject> object;
     };
+    // Slots and local positions by slot, in chunks that never move: a growing scene never holds its
+    // arrays twice over, and keeps at most one chunk more than it has used.
+    static constexpr std::uint32_t ChunkBits = 10;
+    static constexpr std::uint32_t ChunkSize = 1u << ChunkBits;
+    // A slot's local position, beside the generation of the live object there (0 once it is
+    // destroyed), so that a lookup of a position reads one line.
+    struct Placement {
+        Vec3 local;
+        std::uint32_t liveGeneration = 0;
+    };
+    struct Chunk {
+        Slot slots[ChunkSize];
+        Placement placements[ChunkSize];
+    };
+    Slot& SlotAt(std::uint32_t i) { return _chunks[i >> ChunkBits]->slots[i & (ChunkSize - 1)]; }
+    const Slot& SlotAt(std::uint32_t i) const { return _chunks[i >> ChunkBits]->slots[i & (ChunkSize - 1)]; }
+    Placement& PlacementAt(std::uint32_t i) {
+        return _chunks[i >> ChunkBits]->placements[i & (ChunkSize - 1)];
+    }
+    const Placement& PlacementAt(std::uint32_t i) const {
+        return _chunks[i >> ChunkBits]->placements[i & (ChunkSize - 1)];
+    }
+    Vec3& PositionAt(std::uint32_t i) { return PlacementAt(i).local; }
+    const Vec3& PositionAt(std::uint32_t i) const { return PlacementAt(i).local; }
     friend class SceneObject;
-    SceneObject& NewObject(std::string name, ObjectHandle parent);
-    // Keeps a freed object (its lists' room included) and its components' blocks for the next ones.
-    void Retire(std::unique_ptr<SceneObject> o);
+    SceneObject& NewObject(SharedName name, ObjectHandle parent);
+    // Empties a freed object, keeping its lists' room and its components' blocks for the next ones.
+    void Retire(SceneObject& o);
     SceneObject* GetAny(ObjectHandle h) const;
     void CollectSubtree(ObjectHandle root, std::vector<ObjectHandle>& out) const;
     void Unlink(SceneObject& o);
@@ -134,20 +163,15 @@ private:
     void CompactUpdates();
 
     // Members that components talk to are destroyed after the objects.
+    NameTable _names;
     std::pmr::unsynchronized_pool_resource _memory;
     Camera _camera;
     FontMetrics _fonts;
     Physics2D _physics;
     LayerTable _layerNames;
     TweenRunner _tweens;
-    std::vector<Slot> _slots;
-    // By slot: the local position, beside the generation of the live object there (0 once it is
-    // destroyed), so that a lookup of a position reads one line.
-    struct Placement {
-        Vec3 local;
-        std::uint32_t liveGeneration = 0;
-    };
-    std::vector<Placement> _placements;
+    std::vector<std::unique_ptr<Chunk>> _chunks;
+    std::uint32_t _slotCount = 0;
     std::vector<std::uint32_t> _free;
     std::vector<ObjectHandle> _roots;
     std::vector<ObjectHandle> _pendingFree;
@@ -155,8 +179,8 @@ private:
     std::size_t _updatingHoles = 0;
     std::vector<ObjectHandle> _subtreeScratch;
     std::vector<ObjectHandle> _refreshScratch; // RefreshLive's subtrees; nested calls append after
-    std::vector<std::unique_ptr<SceneObject>> _spareObjects;
-    std::vector<std::vector<ObjectHandle>> _spareChildLists; // freed objects' child lists, room kept
+    std::vector<std::unique_ptr<std::vector<ObjectHandle>>>
+        _spareChildLists; // freed objects' child lists, room kept
     Recycler<Component> _componentBlocks;
     std::size_t _pendingDone = 0; // _pendingFree entries already freed in the running flush
     std::uint64_t _nextSequence = 1;
@@ -169,10 +193,10 @@ private:
 namespace Engine {
 
 inline Vec3 SceneObject::LocalPosition() const {
-    return _scene->_placements[_handle.index].local;
+    return _scene->PositionAt(_handle.index);
 }
 inline void SceneObject::SetLocalPosition(Vec3 p) {
-    _scene->_placements[_handle.index].local = p;
+    _scene->PositionAt(_handle.index) = p;
 }
 template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);

@@ -23,6 +23,10 @@ void SceneObject::SetActive(bool active) {
     _scene->RefreshLive(_handle);
 }
 
+void SceneObject::SetName(std::string_view name) {
+    _name = _scene->_names.Intern(name);
+}
+
 void SceneObject::SetParent(ObjectHandle parent, bool worldPositionStays) {
     _scene->Reparent(*this, parent, worldPositionStays);
 }

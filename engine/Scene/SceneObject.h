@@ -3,7 +3,9 @@
 #include "engine/Math/Vec3.h"
 #include "engine/Scene/ChildList.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/ComponentList.h"
 #include "engine/Scene/ObjectHandle.h"
+#include "engine/Scene/SharedName.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +31,7 @@ class SceneObject {
     friend class Scene;
 
 public:
-    SceneObject(Key, Scene& scene, ObjectHandle handle, std::string name)
+    SceneObject(Key, Scene& scene, ObjectHandle handle, SharedName name)
         : _scene(&scene), _handle(handle), _name(std::move(name)) {}
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -39,8 +41,8 @@ public:
     // False from the moment Destroy is called on it or an ancestor.
     bool IsAlive() const { return _alive; }
 
-    const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Name() const { return _name.Str(); }
+    void SetName(std::string_view name);
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const;
@@ -52,7 +54,7 @@ public:
     void SetLayer(int layer) { _layer = layer; }
 
     ObjectHandle Parent() const { return _parent; }
-    ChildList Children() const { return {_children, _childGaps}; }
+    ChildList Children() const { return {ChildSlots(), _childGaps}; }
     void SetParent(ObjectHandle parent, bool worldPositionStays = true);
 
     // Kept by the scene in one dense array, so walks over many objects stay in the cache.
@@ -76,18 +78,22 @@ public:
     // Built in a block the scene kept from a freed component of the same type, when there is one.
     template <class T, class... Args> T& AddComponent(Args&&... args);
     template <class T> T* GetComponent() const {
-        for (const auto& c : _components)
+        for (const auto& c : _components.View())
             if (auto* t = As<T>(*c)) return t;
         return nullptr;
     }
     template <class T> void GetComponents(std::vector<T*>& out) const {
-        for (const auto& c : _components)
+        for (const auto& c : _components.View())
             if (auto* t = As<T>(*c)) out.push_back(t);
     }
-    std::span<const std::unique_ptr<Component>> Components() const { return _components; }
+    std::span<const std::unique_ptr<Component>> Components() const { return _components.View(); }
 
 private:
     void Attach(std::unique_ptr<Component> c);
+    // With gaps; none when the object never had children.
+    std::span<const ObjectHandle> ChildSlots() const {
+        return _children ? std::span<const ObjectHandle>(*_children) : std::span<const ObjectHandle>();
+    }
     // A final type is matched by its exact type, which is far cheaper than a cast that searches
     // the class tree; lookups of views and renderers run per unit per frame.
     template <class T> static T* As(Component& c) {
@@ -97,21 +103,24 @@ private:
             return dynamic_cast<T*>(&c);
     }
 
+    // A unit's object is one of very many: what most objects leave empty costs a pointer, and names
+    // are shared.
     Scene* _scene;
     ObjectHandle _handle;
-    std::string _name;
-    bool _activeSelf = true;
-    bool _alive = true;
-    bool _template = false;
-    int _layer = 0;
+    SharedName _name;
     ObjectHandle _parent;
-    std::vector<ObjectHandle> _children; // unset handles are gaps left by removed children
-    // Counts that fit the scene's 32-bit object indices; a unit's object is one of very many.
+    // Unset handles are gaps left by removed children; made with the first child.
+    std::unique_ptr<std::vector<ObjectHandle>> _children;
+    ComponentList _components;
+    // Counts that fit the scene's 32-bit object indices.
     std::uint32_t _childGaps = 0;
     std::uint32_t _indexInParent = 0; // in the parent's _children
     float _localRotation = 0;
     Vec3 _localScale{1, 1, 1};
-    std::vector<std::unique_ptr<Component>> _components;
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _alive = true;
+    bool _template = false;
 };
 
 } // namespace Engine

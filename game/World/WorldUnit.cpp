@@ -13,7 +13,7 @@ void WorldUnit::SpawnUnitSkeleton(const SkeletonAsset* data, std::string_view sk
     auto* clip = Object().GetComponent<Engine::ClipPlayer>();
     if (!clip) return;
     if (_world && data) clip->SetSkeletonData(_world->SkeletonFor(*data));
-    clip->SetSkin(std::string(skinName));
+    clip->SetSkin(skinName);
     clip->SetAnimation("walk", true);
     clip->Initialize();
 }
@@ -35,7 +35,7 @@ void WorldUnit::DestroyUnitWithAnim() {
         scene.Destroy(self);
         return;
     }
-    clip->SetAnimation(std::string(DeathAnimNames[static_cast<std::size_t>(_dieAnimType)]), false);
+    clip->SetAnimation(DeathAnimNames[static_cast<std::size_t>(_dieAnimType)], false);
     clip->Initialize();
     auto destroy = [&scene, self] { scene.Destroy(self); };
     _deathFade = scene.Tweens()

@@ -21,7 +21,7 @@ public:
     // Nothing to do per frame: a crowd of units stays off the scene's update list.
     WorldUnit() { HasNoFrameWork(); }
     WorldUnit(WorldCtx& world, const TemplateUnit& tpl)
-        : _world(&world), _dieAnimType(tpl.DeathAnimType), _fadeDuration(tpl.FadeDuration) {
+        : _fadeDuration(tpl.FadeDuration), _world(&world), _dieAnimType(tpl.DeathAnimType) {
         HasNoFrameWork();
     }
 
@@ -48,9 +48,10 @@ public:
     Engine::Tween DeathFade() const { return _deathFade; }
 
 private:
+    // In this order the members fill what the component base leaves, so a crowd's views stay small.
+    float _fadeDuration = 1.f;
     WorldCtx* _world = nullptr;
     EDeathAnimType _dieAnimType = EDeathAnimType::die;
-    float _fadeDuration = 1.f;
     bool _isDying = false;
     Engine::Tween _deathFade;
 };
