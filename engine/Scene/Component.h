@@ -33,8 +33,7 @@ public:
     // False until the component is added to an object.
     bool IsAttached() const { return _object != nullptr; }
     SceneObject& Object() const { return *_object; }
-    // Kept beside the object pointer, so per-frame work needs no trip to the object.
-    Scene& GetScene() const { return *_scene; }
+    Scene& GetScene() const;
     ObjectHandle Handle() const;
     // Creation order across the scene; queries use it to break ties the same way every run.
     std::uint64_t Sequence() const { return _sequence; }
@@ -63,10 +62,9 @@ protected:
 private:
     friend class Scene;
     SceneObject* _object = nullptr;
-    Scene* _scene = nullptr;
     std::uint64_t _sequence = 0;
-    // Packed with the flags into the four bytes after the pointers, where a derived renderer's first
-    // int would otherwise start a new word: a crowd's figures are many.
+    // Packed with the flags into four bytes, which leaves the last four of the base to a derived
+    // class's first int or float: a crowd's figures and views are many.
     static constexpr std::int32_t MaxUpdating = (1 << 25) - 1;
     bool _enabled : 1 = true;
     bool _live : 1 = false;
@@ -87,3 +85,6 @@ public:
 };
 
 } // namespace Engine
+
+// The inline members that need the whole SceneObject.
+#include "engine/Scene/SceneObject.h"

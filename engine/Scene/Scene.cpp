@@ -121,7 +121,6 @@ ObjectHandle Scene::Instantiate(ObjectHandle original, ObjectHandle parent, Vec3
         for (const auto& c : src._components.View()) {
             std::unique_ptr<Component> clone = c->Clone();
             clone->_object = &dst;
-            clone->_scene = this;
             clone->_sequence = _nextSequence++;
             clone->_enabled = c->_enabled;
             made.push_back(clone.get());
@@ -274,7 +273,6 @@ void Scene::Reparent(SceneObject& child, ObjectHandle parent, bool worldPosition
 
 void Scene::OnAttached(SceneObject& o, Component& c) {
     c._object = &o;
-    c._scene = this;
     c._sequence = _nextSequence++;
     RefreshLive(c);
 }

@@ -123,6 +123,10 @@ private:
     bool _template = false;
 };
 
+inline Scene& Component::GetScene() const {
+    return _object->GetScene();
+}
+
 } // namespace Engine
 
 // The inline members that need the whole Scene.
