@@ -24,6 +24,7 @@ public:
     UnitSpeed(UnitSpeed&& other) noexcept : _value(other._value) {}
     ~UnitSpeed() = default;
     UnitSpeed& operator=(float value);
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): assigning itself sets the same speed
     UnitSpeed& operator=(const UnitSpeed& other) { return *this = other._value; }
     UnitSpeed& operator=(UnitSpeed&& other) noexcept {
         _value = other._value;
