@@ -7,8 +7,10 @@
 #include "game/Configs/TemplateEffect.h"
 #include "game/World/WorldArt.h"
 
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
+#include <functional>
 #include <string_view>
 
 namespace Game::World {
@@ -56,9 +58,21 @@ void WorldParticles::Update() {
     if (GetScene().Exists(_playedParent)) {
         _isPlayed = false;
         Object().SetParent(_playedParent, false);
+        if (const auto ready = _ready.lock()) {
+            ready->push_back(_place);
+            std::push_heap(ready->begin(), ready->end(), std::greater<>{});
+        }
         return;
     }
     GetScene().Destroy(Handle());
+    OnDestroy(); // gone from now on, not only once freed
+}
+
+void WorldParticles::OnDestroy() {
+    if (const auto gone = _gone.lock()) {
+        gone->push_back(_place);
+        std::push_heap(gone->begin(), gone->end());
+    }
 }
 
 void WorldParticles::Remap(const Engine::ObjectRemap& remap) {
