@@ -28,7 +28,7 @@ SceneObject& Scene::NewObject(SharedName name, ObjectHandle parent) {
     }
     Slot& slot = SlotAt(index);
     slot.alive = true;
-    PositionAt(index) = {};
+    PlacementAt(index) = {{}, slot.generation};
     const ObjectHandle h{index, slot.generation};
     if (!slot.object) {
         slot.object = std::make_unique<SceneObject>(SceneObject::Key{}, *this, h, std::move(name));
@@ -164,6 +164,7 @@ void Scene::Unlink(SceneObject& o) {
 void Scene::MarkDead(SceneObject& o) {
     o._alive = false;
     SlotAt(o._handle.index).alive = false;
+    PlacementAt(o._handle.index).liveGeneration = 0;
     // Not updated from now on; its hooks run when it is freed.
     for (const auto& c : o._components.View())
         DropFromUpdates(*c);
@@ -224,6 +225,7 @@ void Scene::FlushDestroyed() {
             Slot& slot = SlotAt(s.index);
             Retire(*slot.object);
             slot.alive = false;
+            PlacementAt(s.index).liveGeneration = 0;
             ++slot.generation;
             if (slot.generation == 0) ++slot.generation;
             _free.push_back(s.index);

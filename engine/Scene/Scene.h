@@ -47,17 +47,16 @@ public:
         return s.generation == h.generation && s.alive ? s.object.get() : nullptr;
     }
     // The local position of a live object, found without touching the object itself (null
-    // when the handle names none); valid while the object lives.
+    // when the handle names none); valid while the object lives. One cache line holds both the
+    // position and what the check reads.
     Vec3* LocalPositionOf(ObjectHandle h) {
         if (h.index >= _slotCount) return nullptr;
-        const Slot& s = SlotAt(h.index);
-        return s.generation == h.generation && s.alive ? &PositionAt(h.index) : nullptr;
+        Placement& p = PlacementAt(h.index);
+        return h.generation != 0 && p.liveGeneration == h.generation ? &p.local : nullptr;
     }
     // A cache hint for a loop that will read LocalPositionOf(h) shortly; changes nothing.
     void Prefetch(ObjectHandle h) const {
-        if (h.index >= _slotCount) return;
-        __builtin_prefetch(&SlotAt(h.index));
-        __builtin_prefetch(&PositionAt(h.index));
+        if (h.index < _slotCount) __builtin_prefetch(&PlacementAt(h.index));
     }
     std::span<const ObjectHandle> Roots() const { return _roots; }
 
@@ -129,16 +128,26 @@ private:
     // arrays twice over, and keeps at most one chunk more than it has used.
     static constexpr std::uint32_t ChunkBits = 10;
     static constexpr std::uint32_t ChunkSize = 1u << ChunkBits;
+    // A slot's local position, beside the generation of the live object there (0 once it is
+    // destroyed), so that a lookup of a position reads one line.
+    struct Placement {
+        Vec3 local;
+        std::uint32_t liveGeneration = 0;
+    };
     struct Chunk {
         Slot slots[ChunkSize];
-        Vec3 positions[ChunkSize];
+        Placement placements[ChunkSize];
     };
     Slot& SlotAt(std::uint32_t i) { return _chunks[i >> ChunkBits]->slots[i & (ChunkSize - 1)]; }
     const Slot& SlotAt(std::uint32_t i) const { return _chunks[i >> ChunkBits]->slots[i & (ChunkSize - 1)]; }
-    Vec3& PositionAt(std::uint32_t i) { return _chunks[i >> ChunkBits]->positions[i & (ChunkSize - 1)]; }
-    const Vec3& PositionAt(std::uint32_t i) const {
-        return _chunks[i >> ChunkBits]->positions[i & (ChunkSize - 1)];
+    Placement& PlacementAt(std::uint32_t i) {
+        return _chunks[i >> ChunkBits]->placements[i & (ChunkSize - 1)];
     }
+    const Placement& PlacementAt(std::uint32_t i) const {
+        return _chunks[i >> ChunkBits]->placements[i & (ChunkSize - 1)];
+    }
+    Vec3& PositionAt(std::uint32_t i) { return PlacementAt(i).local; }
+    const Vec3& PositionAt(std::uint32_t i) const { return PlacementAt(i).local; }
     friend class SceneObject;
     SceneObject& NewObject(SharedName name, ObjectHandle parent);
     // Empties a freed object, keeping its lists' room and its components' blocks for the next ones.

@@ -38,6 +38,18 @@ TEST(UnitMovement, StepsTowardsTheTargetStartPoint) {
     EXPECT_FLOAT_EQ(f.UnitPosition(u).y, -0.6f);
 }
 
+// A speed set on a unit already walking holds from its next step.
+TEST(UnitMovement, ANewSpeedHoldsFromTheNextStep) {
+    Walk f;
+    const Quib::QuibEnt u = f.AddUnit(f.path, true, 1, EUnitType::Easy);
+    f.UnitOf(u).MoveSpeed = 6.f;
+    f.SetUnitPosition(u, {0.f, -0.6f});
+    f.Frame();
+    f.UnitOf(u).MoveSpeed = 12.f;
+    f.Frame();
+    EXPECT_FLOAT_EQ(f.UnitPosition(u).x, 0.3f);
+}
+
 TEST(UnitMovement, OvershootLandsOnTheTargetAndArrives) {
     Walk f;
     const Quib::QuibEnt u = f.AddUnit(f.path, true, 1, EUnitType::Easy);

@@ -5,6 +5,8 @@
 #include "framework/Ecs/QuibEntryKinds.h"
 #include "game/Features/Path/Components/UnitList.h"
 
+#include <cstdint>
+
 namespace Game::World {
 class WorldPath;
 }
@@ -23,6 +25,8 @@ struct PathComp : Quib::Comp {
     float NextSpawnTimeFromB = 0.f;
     bool IsCanSpawnA = false;
     bool IsCanSpawnB = false;
+    // Speeds of units walking it set since the walk last took them (see Units::Components::UnitSpeed).
+    std::uint32_t SpeedChanges = 0;
 };
 
 } // namespace Game::Features::Path::Components

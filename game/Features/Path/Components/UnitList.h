@@ -15,13 +15,15 @@ namespace Game::Features::Path::Components {
 // The units walking one direction of a path, head (nearest the target) first. A ring over one buffer
 // that only grows: heads leave at the front in constant time, a removal inside moves the shorter side,
 // and a list that fills and drains over and over asks the heap for nothing once it has held its most.
-// Beside each unit it keeps the unit's view as last walked, so that a walk over many lists can ask
-// for what it will read (the view's position) straight from the list, well before it reaches the unit.
+// Beside each unit it keeps what the walk reads of the unit, so that a walk over many lists streams
+// through them and can ask for the rest (the view's position) well before it reaches the unit.
 class UnitList {
 public:
+    // What the walk keeps of a unit: its view and speed, taken from the unit on its first step.
     struct Entry {
         Quib::QuibEnt Unit;
-        Engine::ObjectHandle View; // the unit's view when last walked; unset before
+        Engine::ObjectHandle View; // unset before the first step
+        float Speed = 0.f;
     };
 
     // Reads the units in order; a list that changes invalidates its iterators.
@@ -96,7 +98,7 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, _size}; }
 
-    void push_back(Quib::QuibEnt unit) { push_back(Entry{unit, {}}); }
+    void push_back(Quib::QuibEnt unit) { push_back(Entry{unit, {}, 0.f}); }
     void push_back(const Entry& entry) {
         if (_size == _ring.size()) Grow();
         _ring[(_head + _size) & Mask()] = entry;

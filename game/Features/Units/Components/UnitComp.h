@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Scene/ComponentRef.h"
-#include "framework/Ecs/QuibEnt.h"
 #include "framework/Ecs/QuibEntryKinds.h"
 #include "game/Configs/EUnitType.h"
+#include "game/Features/Units/Components/UnitSpeed.h"
 
 namespace Game::World {
 class WorldUnit;
@@ -12,16 +12,14 @@ class WorldUnit;
 namespace Game::Features::Units::Components {
 
 // A walking unit. Also copied by value into a tower's cache and into spawn commands; in such a copy
-// View names a view that is gone and Path a list it has left, and neither is used.
+// View names a view that is gone and is never used. The walk reads View on the unit's first step on
+// a list (and when a speed on its path changes), so a unit keeps its view while it walks.
 struct UnitComp : Quib::Comp {
-    float MoveSpeed = 0.f; // world units per second
+    [[no_unique_address]] UnitSpeed MoveSpeed; // PlayerId sits in its padding
     int PlayerId = 0;
     Engine::ComponentRef<World::WorldUnit> View;
     EUnitType UnitType = EUnitType::Easy;
     int Kills = 0; // enemy units this unit has killed
-    // The path whose list held the unit when it was last walked, so that a kill need not search
-    // every path; unset before its first step.
-    Quib::QuibEnt Path;
 };
 
 } // namespace Game::Features::Units::Components

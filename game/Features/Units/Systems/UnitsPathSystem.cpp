@@ -35,15 +35,15 @@ void UnitsPathSystem::Run() {
     KillUnits();
 }
 
-// A step reads three places far apart: the unit's id map cell, its component (the speed) and its
-// view's position in the scene. The list holds each unit's id and view, so cursors ahead of the walk
-// ask for the list's entries, then (the entries having come) the cell and the position, then (the
-// cell having come) the component, running on across the ends of lists, so that neither a unit nor
-// a list waits on memory.
+// A step reads the list's entry (the unit, its view, its speed), the unit's id map cell (is it
+// alive) and its view's position in the scene. Cursors ahead of the walk ask for the list's entries,
+// then (the entries having come) the cell and the position, running on across the ends of lists, so
+// that neither a unit nor a list waits on memory. A unit's component is read on its first step only,
+// and again once any watched speed changed (see UnitSpeed).
 namespace {
 constexpr std::size_t EntriesAhead = 64; // the list's entries
 constexpr std::size_t FarAhead = 32;     // the id map cell and the view's position
-constexpr std::size_t NearAhead = 12;    // the component
+constexpr std::size_t NearAhead = 12;    // the component, when it is read
 constexpr std::size_t ListsAhead = 8;    // the lists themselves
 } // namespace
 
@@ -61,7 +61,7 @@ template <UnitsPathSystem::EAhead What> void UnitsPathSystem::StepAhead(Cursor& 
         _units.PrefetchCell(e.Unit);
         if (e.View) _world->Scene().Prefetch(e.View);
     } else {
-        _units.PrefetchComp(e.Unit);
+        if (_walks[c.Walk].Refresh || !e.View) _units.PrefetchComp(e.Unit);
     }
 }
 
@@ -83,8 +83,10 @@ void UnitsPathSystem::MoveUnits() {
     _walks.clear();
     for (Quib::QuibEnt e : _pathFilter) {
         PathComp& path = _paths.Get(e);
-        _walks.push_back({path.UnitsAtoB.get(), path.TowerB, e});
-        _walks.push_back({path.UnitsBtoA.get(), path.TowerA, e});
+        const bool refresh = path.SpeedChanges != 0;
+        path.SpeedChanges = 0;
+        _walks.push_back({path.UnitsAtoB.get(), path.TowerB, &path, refresh});
+        _walks.push_back({path.UnitsBtoA.get(), path.TowerA, &path, refresh});
     }
     const std::size_t n = _walks.size();
     for (std::size_t w = 0; w < std::min(n, ListsAhead); ++w)
@@ -95,7 +97,7 @@ void UnitsPathSystem::MoveUnits() {
     for (std::size_t w = 0; w < n; ++w) {
         if (w + ListsAhead < n) __builtin_prefetch(_walks[w + ListsAhead].List);
         CatchUp(w);
-        CanMovePath(*_walks[w].List, _walks[w].Tower, _walks[w].Path);
+        CanMovePath(_walks[w]);
     }
 }
 
@@ -116,7 +118,17 @@ const Engine::Vec2* UnitsPathSystem::TargetOf(Quib::QuibEnt towerEnt) {
     return t.Found ? &t.At : nullptr;
 }
 
-void UnitsPathSystem::CanMovePath(UnitList& list, Quib::QuibEnt towerEnt, Quib::QuibEnt pathEnt) {
+// What the walk keeps of a unit from its first step on the list: the view and the speed; and the
+// speed remembers the path from then on.
+void UnitsPathSystem::Take(UnitList::Entry& entry, Components::UnitComp& unit, PathComp& path) {
+    entry.View = unit.View.Object();
+    entry.Speed = unit.MoveSpeed;
+    unit.MoveSpeed.Watch(&path);
+}
+
+void UnitsPathSystem::CanMovePath(const Walk& walk) {
+    UnitList& list = *walk.List;
+    const Quib::QuibEnt towerEnt = walk.Tower;
     if (list.empty()) return;
     const Engine::Vec2* at = TargetOf(towerEnt);
     if (!at) return;
@@ -132,20 +144,21 @@ void UnitsPathSystem::CanMovePath(UnitList& list, Quib::QuibEnt towerEnt, Quib::
         StepAhead<EAhead::Near>(_near);
 
         UnitList::Entry& entry = list.At(i);
-        auto* unit = _units.Find(entry.Unit);
-        if (!unit) continue;
-        // Written only when they change, so the walk leaves the lines it only reads clean.
-        const Engine::ObjectHandle view = unit->View.Object();
-        if (entry.View != view) entry.View = view;
-        if (unit->Path != pathEnt) unit->Path = pathEnt;
+        if (walk.Refresh || !entry.View) {
+            auto* unit = _units.Find(entry.Unit);
+            if (!unit) continue;
+            Take(entry, *unit, *walk.Path);
+        } else if (!_units.Has(entry.Unit)) {
+            continue;
+        }
         // The view's position, read and written in the scene's dense array (the same value
         // WorldUnit::PositionOf gives).
-        Engine::Vec3* pos3 = scene.LocalPositionOf(view);
+        Engine::Vec3* pos3 = scene.LocalPositionOf(entry.View);
         if (!pos3) continue;
 
         Engine::Vec2 pos = pos3->XY();
         const Engine::Vec2 d = target - pos;
-        const float step = unit->MoveSpeed * dt;
+        const float step = entry.Speed * dt;
         if (d.x != 0.f || d.y != 0.f) {
             if (step >= 0.f && d.LengthSquared() <= step * step)
                 pos = target;
@@ -181,20 +194,16 @@ void UnitsPathSystem::FightUnits() {
 void UnitsPathSystem::KillUnits() {
     for (auto& cmd : _unitKillCmd) {
         if (!_units.Has(cmd.Unit)) continue;
-        // A unit is listed on one path only: the one it was last walked on, when known, else
-        // found by a search of every path.
-        const Quib::QuibEnt walkedOn = _units.Get(cmd.Unit).Path;
-        if (_paths.Has(walkedOn)) {
-            PathComp& path = _paths.Get(walkedOn);
-            path.UnitsAtoB->RemoveLast(cmd.Unit);
-            path.UnitsBtoA->RemoveLast(cmd.Unit);
-        } else {
-            for (Quib::QuibEnt e : _pathFilter) {
-                PathComp& path = _paths.Get(e);
-                path.UnitsAtoB->RemoveLast(cmd.Unit);
-                path.UnitsBtoA->RemoveLast(cmd.Unit);
-            }
-        }
+        // A unit is listed on one path only: the one it walks, when known, else found by a search of
+        // every path.
+        const PathComp* walked = _units.Get(cmd.Unit).MoveSpeed.WalkedPath();
+        const auto removed = [&cmd](const PathComp& path) {
+            return (path.UnitsAtoB && path.UnitsAtoB->RemoveLast(cmd.Unit)) ||
+                   (path.UnitsBtoA && path.UnitsBtoA->RemoveLast(cmd.Unit));
+        };
+        if (!walked || !removed(*walked))
+            for (Quib::QuibEnt e : _pathFilter)
+                if (removed(_paths.Get(e))) break;
         if (World::WorldUnit* view = _units.Get(cmd.Unit).View.Get(_world->Scene()))
             view->DestroyUnitWithAnim();
         _ecs->DestroyEnt(cmd.Unit);

@@ -53,7 +53,8 @@ private:
     Quib::QuibEcs* _ecs = nullptr;
 
     void MoveUnits();
-    void CanMovePath(Features::Path::Components::UnitList& list, Quib::QuibEnt tower, Quib::QuibEnt path);
+    struct Walk;
+    void CanMovePath(const Walk& walk);
     // The target point of units walking to the tower (its StartEndPoint), null without a view.
     const Engine::Vec2* TargetOf(Quib::QuibEnt tower);
     void FightUnits();
@@ -72,7 +73,8 @@ private:
     struct Walk {
         Features::Path::Components::UnitList* List;
         Quib::QuibEnt Tower;
-        Quib::QuibEnt Path;
+        Features::Path::Components::PathComp* Path;
+        bool Refresh; // a speed on the path changed: take every unit's afresh
     };
     std::vector<Walk> _walks; // this pass's lists in order, each with the tower it walks to
     // Cache hints run ahead of the walk over the same lists in the same order: what a unit's step
@@ -89,6 +91,8 @@ private:
     template <EAhead What> void StartAt(Cursor& c, std::size_t walk, std::size_t ahead);
     // Puts a cursor left behind by a list the walk ended early at the start of list `walk`.
     void CatchUp(std::size_t walk);
+    static void Take(Features::Path::Components::UnitList::Entry& entry,
+                     Features::Units::Components::UnitComp& unit, Features::Path::Components::PathComp& path);
     std::uint64_t _pass = 0;
 };
 
