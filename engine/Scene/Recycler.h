@@ -88,6 +88,7 @@ public:
 
 private:
     struct Bin {
+        const std::type_info* info;
         std::type_index type;
         std::size_t size;
         void* spare = nullptr; // the last kept block; each holds the one kept before it
@@ -101,13 +102,17 @@ private:
         RecyclerDetail::Poison(block, bin.size);
     }
     Bin* Find(const std::type_info& type) {
+        // By address first: a type has one type_info in a program linked as one, and comparing names
+        // (what == does on a mismatch) for every other bin runs once per component made or freed.
+        for (Bin& b : _bins)
+            if (b.info == &type) return &b;
         const std::type_index t(type);
         auto it = std::find_if(_bins.begin(), _bins.end(), [&](const Bin& b) { return b.type == t; });
         return it == _bins.end() ? nullptr : &*it;
     }
     Bin& BinOf(const std::type_info& type, std::size_t size) {
         if (Bin* bin = Find(type)) return *bin;
-        _bins.push_back({std::type_index(type), size});
+        _bins.push_back({&type, std::type_index(type), size});
         return _bins.back();
     }
 

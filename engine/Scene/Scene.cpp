@@ -156,7 +156,9 @@ void Scene::Unlink(SceneObject& o) {
         // Closing the gaps once they are half the list keeps removal constant-time on average.
         if (p->_childGaps * 2 > ch.size()) CloseChildGaps(*p);
     } else {
-        _roots.erase(std::remove(_roots.begin(), _roots.end(), o.Handle()), _roots.end());
+        // A root is listed once: the search stops there, and what follows moves up in one block.
+        const auto it = std::find(_roots.begin(), _roots.end(), o.Handle());
+        if (it != _roots.end()) _roots.erase(it);
     }
     o._parent = {};
 }

@@ -37,12 +37,20 @@ Affine2 SceneObject::LocalToWorld() const {
     return p ? p->LocalToWorld() * local : local;
 }
 
+namespace {
+// The world z alone, summed from the root down as Position sums it, without the matrices.
+float WorldZ(const SceneObject& o) {
+    const SceneObject* p = o.GetScene().Get(o.Parent());
+    return p ? WorldZ(*p) + o.LocalPosition().z : o.LocalPosition().z;
+}
+} // namespace
+
 Vec3 SceneObject::Position() const {
     const SceneObject* p = _scene->Get(_parent);
     const Vec3 lp = LocalPosition();
     if (!p) return lp;
     const Vec2 xy = p->LocalToWorld().Apply(lp.XY());
-    return {xy, p->Position().z + lp.z};
+    return {xy, WorldZ(*p) + lp.z};
 }
 
 void SceneObject::SetPosition(Vec3 world) {

@@ -26,6 +26,9 @@
 #include "game/World/WorldUnit.h"
 #include "uikit/Layouts/UiHorizontalAligner.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace Game::World {
 
 namespace {
@@ -211,15 +214,23 @@ void WorldCtx::DestroyObject(Engine::ObjectHandle h) {
     _scene.Destroy(h);
 }
 
+const std::shared_ptr<std::vector<std::uint32_t>>& WorldCtx::ReadyOf(const TemplateEffect& tpl) {
+    for (Ready& r : _ready)
+        if (r.Template == &tpl) return r.Places;
+    _ready.push_back({&tpl, std::make_shared<std::vector<std::uint32_t>>()});
+    return _ready.back().Places;
+}
+
 WorldParticles& WorldCtx::PlayEffect(const TemplateEffect& tpl, Engine::Vec3 position) {
-    Effect* gone = nullptr;
-    for (Effect& e : _effects) {
-        Engine::SceneObject* o = _scene.Get(e.Copy);
-        if (o == nullptr) {
-            gone = &e;
-            continue;
-        }
-        if (e.Template != &tpl || o->Parent() != _playedEffects) continue;
+    // The first copy of the template, in the list's order, back under _playedEffects.
+    const std::shared_ptr<std::vector<std::uint32_t>>& ready = ReadyOf(tpl);
+    while (!ready->empty()) {
+        std::pop_heap(ready->begin(), ready->end(), std::greater<>{});
+        const std::uint32_t place = ready->back();
+        ready->pop_back();
+        if (place >= _effects.size() || _effects[place].Template != &tpl) continue;
+        Engine::SceneObject* o = _scene.Get(_effects[place].Copy);
+        if (o == nullptr || o->Parent() != _playedEffects) continue;
         // Back last among the roots, where a new copy would be.
         o->SetParent({}, false);
         o->SetPosition(position);
@@ -227,12 +238,24 @@ WorldParticles& WorldCtx::PlayEffect(const TemplateEffect& tpl, Engine::Vec3 pos
         fx.PlayEffects();
         return fx;
     }
+    // Else a new copy, in the place of the last one gone if there is one.
+    std::size_t place = _effects.size();
+    while (!_gone->empty()) {
+        std::pop_heap(_gone->begin(), _gone->end());
+        const std::uint32_t p = _gone->back();
+        _gone->pop_back();
+        if (p < _effects.size() && !_scene.Exists(_effects[p].Copy)) {
+            place = p;
+            break;
+        }
+    }
     auto& fx = WorldParticles::Spawn(_scene, tpl, position);
     fx.SetPlayedParent(_playedEffects);
-    if (gone != nullptr)
-        *gone = {&tpl, fx.Handle()};
-    else
+    fx.SetPlaceLists(ready, _gone, static_cast<std::uint32_t>(place));
+    if (place == _effects.size())
         _effects.push_back({&tpl, fx.Handle()});
+    else
+        _effects[place] = {&tpl, fx.Handle()};
     fx.PlayEffects();
     return fx;
 }

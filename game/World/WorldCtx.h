@@ -4,6 +4,7 @@
 #include "engine/Math/Vec3.h"
 #include "engine/Scene/ObjectHandle.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -86,6 +87,17 @@ private:
         Engine::ObjectHandle Copy;
     };
     std::vector<Effect> _effects;
+    // The copies' places in _effects, so that playing one looks at no other copy. By template, those
+    // that went back under _playedEffects, least first (the copy a search in order would find first);
+    // those gone, greatest first (the place a search would fill). A place whose copy has changed since
+    // is dropped as it comes up.
+    struct Ready {
+        const TemplateEffect* Template;
+        std::shared_ptr<std::vector<std::uint32_t>> Places;
+    };
+    std::vector<Ready> _ready;
+    std::shared_ptr<std::vector<std::uint32_t>> _gone = std::make_shared<std::vector<std::uint32_t>>();
+    const std::shared_ptr<std::vector<std::uint32_t>>& ReadyOf(const TemplateEffect& tpl);
     Engine::ObjectHandle _playedEffects; // a template root: what is under it is out of the world
 };
 

@@ -7,6 +7,9 @@
 #include "game/Configs/TemplateEffect.h"
 #include "game/World/WorldArt.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace Game::World {
 
 WorldParticles& WorldParticles::Spawn(Engine::Scene& scene, const TemplateEffect& tpl,
@@ -46,9 +49,21 @@ void WorldParticles::Update() {
     if (GetScene().Exists(_playedParent)) {
         _isPlayed = false;
         Object().SetParent(_playedParent, false);
+        if (const auto ready = _ready.lock()) {
+            ready->push_back(_place);
+            std::push_heap(ready->begin(), ready->end(), std::greater<>{});
+        }
         return;
     }
     GetScene().Destroy(Handle());
+    OnDestroy(); // gone from now on, not only once freed
+}
+
+void WorldParticles::OnDestroy() {
+    if (const auto gone = _gone.lock()) {
+        gone->push_back(_place);
+        std::push_heap(gone->begin(), gone->end());
+    }
 }
 
 void WorldParticles::Remap(const Engine::ObjectRemap& remap) {

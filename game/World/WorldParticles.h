@@ -4,6 +4,8 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/ObjectHandle.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -33,15 +35,28 @@ public:
     bool IsPlayed() const { return _isPlayed; }
     // Once played, the copy goes under `parent` instead of away (to be played again), unless unset.
     void SetPlayedParent(Engine::ObjectHandle parent) { _playedParent = parent; }
+    // For an owner of many copies that finds them by their place in its list without looking at each:
+    // as it goes under the played parent the copy adds `place` to `ready` (a heap, least first), as it
+    // goes away to `gone` (a heap, greatest first).
+    void SetPlaceLists(std::weak_ptr<std::vector<std::uint32_t>> ready,
+                       std::weak_ptr<std::vector<std::uint32_t>> gone, std::uint32_t place) {
+        _ready = std::move(ready);
+        _gone = std::move(gone);
+        _place = place;
+    }
 
 protected:
     void Update() override;
+    void OnDestroy() override;
     void Remap(const Engine::ObjectRemap& remap) override;
 
 private:
     std::vector<Engine::ObjectHandle> _particles;
     bool _isPlayed = false;
     Engine::ObjectHandle _playedParent;
+    std::weak_ptr<std::vector<std::uint32_t>> _ready;
+    std::weak_ptr<std::vector<std::uint32_t>> _gone;
+    std::uint32_t _place = 0;
 };
 
 } // namespace Game::World
