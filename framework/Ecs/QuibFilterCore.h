@@ -58,28 +58,25 @@ public:
         std::int32_t _cursor = -1;
     };
 
-    // Range-for support: `for (QuibEnt e : filter)`. The current handle is read when stepping, so taking it
-    // has no branch of its own (which keeps hot loops over the filter free of extra exits).
+    // Range-for support: `for (QuibEnt e : filter)`. Walks the snapshot by pointer: a step is one compare
+    // and taking the handle one load, which leaves a loop's registers to the lookups in its body.
     class Iterator {
     public:
-        explicit Iterator(Enumerator e) : _e(std::move(e)) { Step(); }
-        QuibEnt operator*() const { return _current; }
+        explicit Iterator(Enumerator e)
+            : _e(std::move(e)), _at(_e._entities), _end(_e._entities + _e._entitiesCount) {}
+        QuibEnt operator*() const { return *_at; }
         Iterator& operator++() {
-            Step();
+            ++_at;
             return *this;
         }
         struct Sentinel {};
-        friend bool operator!=(const Iterator& it, Sentinel) { return it._has; }
-        friend bool operator==(const Iterator& it, Sentinel) { return !it._has; }
+        friend bool operator!=(const Iterator& it, Sentinel) { return it._at != it._end; }
+        friend bool operator==(const Iterator& it, Sentinel) { return it._at == it._end; }
 
     private:
-        void Step() {
-            _has = _e.MoveNext();
-            _current = _has ? _e._entities[_e._cursor] : QuibEnt{};
-        }
         Enumerator _e;
-        bool _has = false;
-        QuibEnt _current;
+        const QuibEnt* _at;
+        const QuibEnt* _end;
     };
 
     // Fills itself from the alive entities, in the order of the world's alive list.

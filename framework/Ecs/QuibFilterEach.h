@@ -53,8 +53,8 @@ public:
               _stampNow(owner._core->ChangeStampPtr()), _stamp(owner._stamp),
               _count(owner._enumerator.EntitiesCount()), _cursor(cursor) {}
 
+        // No separate end test before the stamp test: that keeps the fast loop to one compare per step.
         bool Valid() const {
-            if (_cursor >= _count) return false;
             _checked = *_stampNow != _stamp;
             if (_checked) [[unlikely]]
                 _cursor = _owner->NextWithAll(_cursor);
