@@ -11,6 +11,7 @@ namespace Engine {
 
 void ParticleSystem::Play() {
     _particles.clear();
+    if (IsAttached()) GetScene().UseMemory(_particles);
     _particles.reserve(static_cast<std::size_t>(std::max(0, _settings.burst)));
     _playing = true;
     _emitted = false;

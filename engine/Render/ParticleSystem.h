@@ -2,8 +2,11 @@
 #include "engine/Math/Vec2.h"
 #include "engine/Render/Color.h"
 #include "engine/Render/Renderer2D.h"
+#include "engine/Scene/Scene.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 namespace Engine {
@@ -36,6 +39,11 @@ public:
 
     void Play();
     void Stop() { _playing = false, _particles.clear(); }
+    // The scene's pooled memory that `count` systems of `burst` particles take once played (see
+    // Scene::ReserveMemory).
+    static Scene::MemoryBlocks MemoryFor(int burst, std::size_t count) {
+        return {static_cast<std::size_t>(std::max(0, burst)) * sizeof(Particle), alignof(Particle), count};
+    }
     // Playing: waiting to emit or with particles alive.
     bool IsPlaying() const { return _playing; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
@@ -55,7 +63,7 @@ private:
 
     ParticleSettings _settings;
     EParticleStopAction _stopAction = EParticleStopAction::None;
-    std::vector<Particle> _particles;
+    std::pmr::vector<Particle> _particles; // in the scene's pooled memory once played
     bool _playing = false;
     bool _emitted = false;
     float _clock = 0;

@@ -79,6 +79,16 @@ public:
         Keep(*bin, block);
     }
 
+    // Spare blocks for at least `count` objects of T, made now: that many more objects of T than are in
+    // use cost the heap nothing.
+    template <class T> void Reserve(std::size_t count) {
+        static_assert(std::is_base_of_v<Base, T> && alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ &&
+                      sizeof(T) >= sizeof(void*));
+        Bin& bin = BinOf(typeid(T), sizeof(T));
+        while (bin.count < count)
+            Keep(bin, ::operator new(sizeof(T)));
+    }
+
     // Spare blocks of the type, for tests.
     template <class T> std::size_t SpareCount() const {
         for (const Bin& bin : _bins)

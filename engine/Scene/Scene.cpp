@@ -188,6 +188,40 @@ void Scene::LinkChild(SceneObject& parent, SceneObject& child) {
     children.push_back(child._handle);
 }
 
+void Scene::ReserveChildLists(std::size_t count, std::size_t children) {
+    _spareChildLists.reserve(_spareChildLists.size() + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        auto list = std::make_unique<std::vector<ObjectHandle>>();
+        list->reserve(children);
+        _spareChildLists.push_back(std::move(list));
+    }
+}
+
+void Scene::ReserveChildren(ObjectHandle parent, std::size_t count) {
+    SceneObject* p = Get(parent);
+    if (!p) return;
+    // A list of its own: the spare ones are room made for others.
+    if (!p->_children) p->_children = std::make_unique<std::vector<ObjectHandle>>();
+    auto& children = *p->_children;
+    // Gaps are closed once they are half the list: room for twice the live children.
+    children.reserve(2 * (children.size() - p->_childGaps + count) + 1);
+}
+
+void Scene::ReserveLive(std::size_t roots, std::size_t updating) {
+    _roots.reserve(_roots.size() + roots);
+    _updating.reserve(_updating.size() + updating);
+}
+
+void Scene::ReserveMemory(std::span<const MemoryBlocks> blocks) {
+    std::vector<std::pair<void*, const MemoryBlocks*>> taken;
+    for (const MemoryBlocks& b : blocks)
+        for (std::size_t i = 0; i < b.count && b.bytes > 0; ++i)
+            taken.emplace_back(_memory.allocate(b.bytes, b.align), &b);
+    // Given back, the blocks stay in the pool for the lists to come.
+    for (const auto& [p, b] : taken)
+        _memory.deallocate(p, b->bytes, b->align);
+}
+
 void Scene::CloseChildGaps(SceneObject& parent) {
     auto& children = *parent._children;
     std::size_t out = 0;

@@ -86,6 +86,25 @@ public:
     // Frees what was destroyed (OnDisable, OnDestroy, then the slots).
     void FlushDestroyed();
 
+    // Room made now for objects made later, so that making them costs the heap nothing. No object is
+    // made: a freed object's slot is used again as it is.
+    // Blocks for `count` more components of type T than are in use.
+    template <class T> void ReserveComponents(std::size_t count) { _componentBlocks.Reserve<T>(count); }
+    // `count` spare child lists with room for `children` each.
+    void ReserveChildLists(std::size_t count, std::size_t children);
+    // Room for `count` more children under `parent` than it has now, gaps left by leaving ones included.
+    void ReserveChildren(ObjectHandle parent, std::size_t count);
+    // Room for `roots` more roots and `updating` more per-frame components than there are now.
+    void ReserveLive(std::size_t roots, std::size_t updating);
+    // Blocks of pooled memory (see Memory) of `bytes` each, `count` of them, for lists made later.
+    struct MemoryBlocks {
+        std::size_t bytes = 0;
+        std::size_t align = alignof(std::max_align_t);
+        std::size_t count = 0;
+    };
+    // All at once: the blocks of one request are not those of another.
+    void ReserveMemory(std::span<const MemoryBlocks> blocks);
+
     // Pooled memory for what components fill in a frame: blocks given back are handed out again,
     // so a warm scene's lists cost the heap nothing.
     std::pmr::memory_resource& Memory() { return _memory; }

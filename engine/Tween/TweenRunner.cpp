@@ -39,6 +39,8 @@ std::uint32_t TweenRunner::NewSlot() {
     } else {
         index = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
+        // A new high of tweens: the lists that take one entry per slot get room for all of them.
+        ReserveSlots(0);
     }
     if (_spareData.empty()) {
         _slots[index].data = std::make_unique<Data>();
@@ -55,6 +57,18 @@ std::uint32_t TweenRunner::NewSlot() {
     _slots[index].data->fresh = _stepping;
     _order.push_back(index);
     return index;
+}
+
+void TweenRunner::ReserveSlots(std::size_t count) {
+    const std::size_t live = _slots.size() - _free.size();
+    const std::size_t total = live + count;
+    _slots.reserve(total);
+    const std::size_t room = _slots.capacity();
+    _free.reserve(room);
+    _order.reserve(room);
+    _spareData.reserve(room);
+    while (live + _spareData.size() < total)
+        _spareData.push_back(std::make_unique<Data>());
 }
 
 Tween TweenRunner::Make(std::unique_ptr<ITweenDriver> driver, float duration) {

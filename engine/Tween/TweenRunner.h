@@ -37,6 +37,16 @@ public:
                     duration);
     }
     Sequence NewSequence();
+    // Room for `count` more tweens of T values than exist now, made and freed without the heap.
+    template <class T> void Reserve(std::size_t count) {
+        _drivers.Reserve<ValueDriver<T>>(count);
+        ReserveSlots(count);
+    }
+    // The same for tweens of a T value of components of type C.
+    template <class C, class T> void Reserve(std::size_t count) {
+        _drivers.Reserve<MemberDriver<C, T>>(count);
+        ReserveSlots(count);
+    }
 
     // Advances every playing tween by `dt` seconds (the frame's scaled delta).
     void Step(float dt);
@@ -56,6 +66,7 @@ private:
 
     Tween Make(std::unique_ptr<ITweenDriver> driver, float duration);
     std::uint32_t NewSlot();
+    void ReserveSlots(std::size_t count);
     Data* Find(std::uint32_t index, std::uint32_t generation) const;
     Data* Find(const Tween& t) const { return Find(t._index, t._generation); }
     float FullDuration(const Data& d) const;

@@ -3,6 +3,7 @@
 #include "engine/Physics/Collider2D.h"
 #include "engine/Physics/Layers.h"
 #include "engine/Render/ClipPlayer.h"
+#include "engine/Render/ParticleSystem.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Render/TextMesh.h"
 #include "engine/Scene/Scene.h"
@@ -11,6 +12,7 @@
 #include "game/Configs/LocLayout.h"
 #include "game/Configs/SkeletonAsset.h"
 #include "game/Configs/TemplateBullet.h"
+#include "game/Configs/TemplateEffect.h"
 #include "game/Configs/TemplateRange.h"
 #include "game/Configs/TemplateUnit.h"
 #include "game/UI/Tower/PathCountContainerView.h"
@@ -258,6 +260,31 @@ WorldParticles& WorldCtx::PlayEffect(const TemplateEffect& tpl, Engine::Vec3 pos
         _effects[place] = {&tpl, fx.Handle()};
     fx.PlayEffects();
     return fx;
+}
+
+void WorldCtx::ReserveEffects(std::span<const TemplateEffect* const> templates, int copies) {
+    if (copies <= 0) return;
+    const auto n = static_cast<std::size_t>(copies);
+    std::size_t effects = 0;
+    std::size_t bursts = 0;
+    std::vector<Engine::Scene::MemoryBlocks> memory;
+    for (const TemplateEffect* tpl : templates) {
+        const std::size_t own = tpl->Particles.size();
+        effects += n;
+        bursts += n * own;
+        _scene.ReserveChildLists(n, own);
+        const auto& ready = ReadyOf(*tpl);
+        ready->reserve(ready->size() + n);
+        memory.push_back({own * sizeof(Engine::ObjectHandle), alignof(Engine::ObjectHandle), n});
+        for (const ParticleBurstDesc& burst : tpl->Particles)
+            memory.push_back(Engine::ParticleSystem::MemoryFor(burst.Count, n));
+    }
+    _scene.ReserveComponents<WorldParticles>(effects);
+    _scene.ReserveComponents<Engine::ParticleSystem>(bursts);
+    _scene.ReserveMemory(memory);
+    _scene.ReserveChildren(_playedEffects, effects);
+    _scene.ReserveLive(effects, effects + bursts);
+    _effects.reserve(_effects.size() + effects);
 }
 
 Tutor::WorldTutor& WorldCtx::WorldTutor() const {

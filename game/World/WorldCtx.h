@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -61,6 +62,10 @@ public:
     // A copy of the effect at `position` (no rotation) at the scene's root, playing. Copies made here
     // leave the world once played, to be played again by the next effect of their template.
     WorldParticles& PlayEffect(const TemplateEffect& tpl, Engine::Vec3 position);
+    // Room for `copies` more copies of each effect than there are: their components' blocks, lists
+    // and particles, so that making and playing them costs the heap nothing (their objects take the
+    // slots of freed ones).
+    void ReserveEffects(std::span<const TemplateEffect* const> templates, int copies);
 
     // The location spawned last, or null (also once it has been destroyed).
     WorldLoc* CurrentLoc() const;

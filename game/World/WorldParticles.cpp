@@ -24,7 +24,7 @@ WorldParticles& WorldParticles::Spawn(Engine::Scene& scene, const TemplateEffect
                                           ? scene.Create(std::string_view(name.data(), written.size))
                                           : scene.Create("Effect_" + tpl.Id);
     scene.Get(root)->SetPosition(position);
-    std::vector<Engine::ObjectHandle> particles;
+    std::pmr::vector<Engine::ObjectHandle> particles(&scene.Memory());
     particles.reserve(tpl.Particles.size());
     for (const auto& burst : tpl.Particles) {
         const Engine::ObjectHandle h = scene.Create("Particles", root);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 namespace Engine {
@@ -24,7 +25,8 @@ namespace Game::World {
 class WorldParticles : public Engine::ComponentOf<WorldParticles> {
 public:
     WorldParticles() = default;
-    explicit WorldParticles(std::vector<Engine::ObjectHandle> particles) : _particles(std::move(particles)) {}
+    explicit WorldParticles(std::pmr::vector<Engine::ObjectHandle> particles)
+        : _particles(std::move(particles)) {}
     // A copy finds its own systems and is no owner's.
     WorldParticles(const WorldParticles& other)
         : ComponentOf(other), _particles(other._particles), _isPlayed(other._isPlayed),
@@ -37,7 +39,7 @@ public:
     // Starts every particle system of the list, in order.
     void PlayEffects();
 
-    const std::vector<Engine::ObjectHandle>& Particles() const { return _particles; }
+    const std::pmr::vector<Engine::ObjectHandle>& Particles() const { return _particles; }
     bool IsPlayed() const { return _isPlayed; }
     // Once played, the copy goes under `parent` instead of away (to be played again), unless unset.
     void SetPlayedParent(Engine::ObjectHandle parent) { _playedParent = parent; }
@@ -62,7 +64,7 @@ private:
     Engine::ParticleSystem* SystemAt(Engine::Scene& scene, std::size_t i);
     Engine::Scene& SceneOf();
 
-    std::vector<Engine::ObjectHandle> _particles;
+    std::pmr::vector<Engine::ObjectHandle> _particles; // in the scene's pooled memory when spawned there
     bool _isPlayed = false;
     Engine::ObjectHandle _playedParent;
     std::weak_ptr<std::vector<std::uint32_t>> _ready;

@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Scene.h"
 #include "engine/Tween/ObjectTweens.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -30,6 +31,21 @@ struct TweenFixture : ::testing::Test {
         return [this, s] { log.push_back(s); };
     }
 };
+
+// Room made up front: that many tweens more than there are, made, played out and made again, ask the
+// heap for nothing.
+TEST_F(TweenFixture, TweensWithRoomMadeForThemCostTheHeapNothing) {
+    Value(1.f, 1.f);
+    runner.Reserve<float>(3);
+    const auto before = TestSupport::AllocationCount();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 3; ++i)
+            Other(1.f, 0.5f);
+        Steps(2, 0.5f);
+    }
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    EXPECT_EQ(runner.ActiveCount(), 0);
+}
 
 TEST_F(TweenFixture, ATweenEasesWithOutQuadByDefaultAndIsKilledAtItsEnd) {
     Tween t = Value(10, 1).OnStart(Note("start")).OnComplete(Note("complete")).OnKill(Note("kill"));

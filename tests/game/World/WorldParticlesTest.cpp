@@ -4,6 +4,7 @@
 #include "engine/Scene/Scene.h"
 #include "game/Configs/TemplateEffect.h"
 #include "game/World/WorldCtx.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -150,3 +151,30 @@ TEST(WorldParticles, ANewCopyTakesThePlaceOfTheLastOneGone) {
     for (const Engine::ObjectHandle h : order)
         EXPECT_EQ(world.PlayEffect(tpl, {}).Handle(), h);
 }
+
+namespace {
+
+// Room made for copies: more of them, made in the slots of freed objects and played, ask the heap for
+// nothing.
+TEST(WorldParticles, CopiesWithRoomMadeForThemCostTheHeapNothing) {
+    Engine::Scene scene;
+    WorldCtx world(scene);
+    const TemplateEffect tpl = TwoBursts();
+    world.PlayEffect(tpl, {0.f, 0.f, 0.f});
+    std::vector<Engine::ObjectHandle> freed;
+    for (int i = 0; i < 6; ++i)
+        freed.push_back(scene.Create("Freed"));
+    for (const auto h : freed)
+        scene.Destroy(h);
+    scene.FlushDestroyed();
+    const TemplateEffect* templates[] = {&tpl};
+    world.ReserveEffects(templates, 2);
+    const auto before = TestSupport::AllocationCount();
+    world.PlayEffect(tpl, {1.f, 0.f, 0.f});
+    WorldParticles& third = world.PlayEffect(tpl, {2.f, 0.f, 0.f});
+    scene.UpdateComponents(0.1f);
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    EXPECT_EQ(SystemOf(scene, third.Particles()[0]).ParticleCount(), 6);
+}
+
+} // namespace

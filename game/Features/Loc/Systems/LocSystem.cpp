@@ -16,7 +16,9 @@
 #include "game/World/WorldTower.h"
 #include "game/World/WorldUnit.h"
 
+#include <array>
 #include <map>
+#include <span>
 #include <string>
 
 namespace Game::Features::Loc::Systems {
@@ -111,6 +113,14 @@ void LocSystem::SpawnLoc() {
         if (it == byId.end()) continue; // scenery
         SpawnTower(*view, *it->second);
     }
+    // About one copy of each tower effect plays per tower at once in a busy battle: room for them is
+    // made now, not in the frames that first play that many.
+    std::array<const TemplateEffect*, 3> effects{};
+    std::size_t n = 0;
+    for (const TemplateEffect* fx :
+         {_configs->Effects.UpTowerPS, _configs->Effects.DownTowerPS, _configs->Effects.PoofTowerPS})
+        if (fx) effects[n++] = fx;
+    _world->ReserveEffects(std::span(effects.data(), n), static_cast<int>(loc.Towers.size()));
     _locSpawnEv.Add();
     _resetLocRewardCmd.Add();
 }

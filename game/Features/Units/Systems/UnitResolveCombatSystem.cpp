@@ -2,6 +2,8 @@
 
 #include "engine/LogStream.h"
 #include "engine/Random.h"
+#include "engine/Render/ClipPlayer.h"
+#include "engine/Scene/Scene.h"
 #include "framework/Common/Error.h"
 #include "game/Configs/ConfigsCtx.h"
 #include "game/Contexts/ICtxForSystems.h"
@@ -40,7 +42,18 @@ void UnitResolveCombatSystem::Init(Quib::IQuibSystemsInitData& initData) {
         throw Quib::Error("TowerLvlToMaxUnitsCount needs at least three entries");
 }
 
+// About one in ten of a battle's units fades out at once where it fights hardest: room for that many
+// fades is made when the battle reaches a new high of entities (a frame that makes new ones anyway),
+// not in the frames in which that many fall.
+void UnitResolveCombatSystem::ReserveDeathFades() {
+    const int alive = _ecs->AliveCount();
+    if (alive <= _fadesRoomFor) return;
+    _fadesRoomFor = alive;
+    _world->Scene().Tweens().Reserve<Engine::ClipPlayer, float>(static_cast<std::size_t>(alive / 10));
+}
+
 void UnitResolveCombatSystem::Run() {
+    ReserveDeathFades();
     for (auto& cmd : _resolveUnitCombatCmd)
         ResolveUnitCombat(cmd.UnitA, cmd.UnitB, cmd.PathA, cmd.PathB);
     for (auto& cmd : _resolveTowerCombatCmd)

@@ -87,6 +87,9 @@ private:
     World::WorldCtx* _world = nullptr;
     const ConfigBattle* _configBattle = nullptr;
     int _maxGarrisonRounds = MaxGarrisonRounds;
+    // The most entities the battle has held: room for their death fades follows it.
+    int _fadesRoomFor = 0;
+    void ReserveDeathFades();
 };
 
 } // namespace Game::Features::Units::Systems
