@@ -39,7 +39,8 @@ void ParticleSystem::Emit() {
 
 void ParticleSystem::Update() {
     if (!_playing) return;
-    const float dt = GetScene().DeltaTime();
+    if (_scene == nullptr) _scene = &GetScene();
+    const float dt = _scene->DeltaTime();
     _clock += dt;
     if (!_emitted) {
         if (_clock < _settings.delay) return;

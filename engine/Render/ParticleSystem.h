@@ -61,6 +61,8 @@ private:
     float _clock = 0;
     std::uint32_t _rng = 0;
     std::uint64_t _plays = 0;
+    // Found on the first update: the frame's delta is read every frame, the object need not be.
+    Scene* _scene = nullptr;
 };
 
 } // namespace Engine

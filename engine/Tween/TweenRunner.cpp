@@ -20,6 +20,10 @@ void Call(const std::function<void()>& cb) {
 
 } // namespace
 
+bool TweenTargetLives(const Scene& scene, ObjectHandle object) {
+    return scene.Exists(object);
+}
+
 TweenRunner::TweenRunner() = default;
 TweenRunner::~TweenRunner() = default;
 

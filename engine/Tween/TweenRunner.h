@@ -29,6 +29,13 @@ public:
     template <class T> Tween To(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
         return Make(_drivers.Make<ValueDriver<T>>(std::move(get), std::move(set), end), duration);
     }
+    // The same for a value of a component, through its getter and setter, while its object lives.
+    template <class C, class T>
+    Tween To(C& component, T (C::*get)() const, void (C::*set)(T), T end, float duration) {
+        return Make(_drivers.Make<MemberDriver<C, T>>(component.GetScene(), component.Handle(), component,
+                                                      get, set, end),
+                    duration);
+    }
     Sequence NewSequence();
 
     // Advances every playing tween by `dt` seconds (the frame's scaled delta).

@@ -34,18 +34,34 @@ WorldParticles& WorldParticles::Spawn(Engine::Scene& scene, const TemplateEffect
     return scene.Get(root)->AddComponent<WorldParticles>(std::move(particles));
 }
 
+Engine::Scene& WorldParticles::SceneOf() {
+    if (_scene == nullptr) _scene = &GetScene();
+    return *_scene;
+}
+
+Engine::ParticleSystem* WorldParticles::SystemAt(Engine::Scene& scene, std::size_t i) {
+    if (i == 0 && _firstSystem != nullptr) return scene.Exists(_first) ? _firstSystem : nullptr;
+    Engine::SceneObject* o = scene.Get(_particles[i]);
+    Engine::ParticleSystem* ps = o ? o->GetComponent<Engine::ParticleSystem>() : nullptr;
+    if (i == 0 && ps != nullptr) {
+        _first = _particles[0];
+        _firstSystem = ps;
+    }
+    return ps;
+}
+
 void WorldParticles::PlayEffects() {
-    for (const auto h : _particles)
-        if (auto* o = GetScene().Get(h))
-            if (auto* ps = o->GetComponent<Engine::ParticleSystem>()) ps->Play();
+    Engine::Scene& scene = SceneOf();
+    for (std::size_t i = 0; i < _particles.size(); ++i)
+        if (auto* ps = SystemAt(scene, i)) ps->Play();
     _isPlayed = true;
 }
 
 void WorldParticles::Update() {
     if (!_isPlayed) return;
-    for (const auto h : _particles)
-        if (auto* o = GetScene().Get(h))
-            if (auto* ps = o->GetComponent<Engine::ParticleSystem>(); ps && ps->IsPlaying()) return;
+    Engine::Scene& scene = SceneOf();
+    for (std::size_t i = 0; i < _particles.size(); ++i)
+        if (auto* ps = SystemAt(scene, i); ps && ps->IsPlaying()) return;
     if (GetScene().Exists(_playedParent)) {
         _isPlayed = false;
         Object().SetParent(_playedParent, false);
@@ -56,10 +72,14 @@ void WorldParticles::Update() {
         return;
     }
     GetScene().Destroy(Handle());
-    OnDestroy(); // gone from now on, not only once freed
+    NoteGone(); // gone from now on, not only once freed
 }
 
 void WorldParticles::OnDestroy() {
+    NoteGone();
+}
+
+void WorldParticles::NoteGone() {
     if (const auto gone = _gone.lock()) {
         gone->push_back(_place);
         std::push_heap(gone->begin(), gone->end());
@@ -69,6 +89,7 @@ void WorldParticles::OnDestroy() {
 void WorldParticles::Remap(const Engine::ObjectRemap& remap) {
     for (auto& h : _particles)
         h = remap(h);
+    _firstSystem = nullptr;
 }
 
 } // namespace Game::World

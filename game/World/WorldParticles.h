@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace Engine {
+class ParticleSystem;
 class Scene;
-}
+} // namespace Engine
 namespace Game {
 struct TemplateEffect;
 }
@@ -24,6 +25,11 @@ class WorldParticles : public Engine::ComponentOf<WorldParticles> {
 public:
     WorldParticles() = default;
     explicit WorldParticles(std::vector<Engine::ObjectHandle> particles) : _particles(std::move(particles)) {}
+    // A copy finds its own systems and is no owner's.
+    WorldParticles(const WorldParticles& other)
+        : ComponentOf(other), _particles(other._particles), _isPlayed(other._isPlayed),
+          _playedParent(other._playedParent) {}
+    WorldParticles& operator=(const WorldParticles&) = delete;
 
     // A copy of `tpl` at `position` (no rotation) at the scene's root, not yet playing.
     static WorldParticles& Spawn(Engine::Scene& scene, const TemplateEffect& tpl, Engine::Vec3 position);
@@ -51,12 +57,23 @@ protected:
     void Remap(const Engine::ObjectRemap& remap) override;
 
 private:
+    void NoteGone();
+    // The system of the i-th object of the list while the object lives (its first, as GetComponent finds).
+    Engine::ParticleSystem* SystemAt(Engine::Scene& scene, std::size_t i);
+    Engine::Scene& SceneOf();
+
     std::vector<Engine::ObjectHandle> _particles;
     bool _isPlayed = false;
     Engine::ObjectHandle _playedParent;
     std::weak_ptr<std::vector<std::uint32_t>> _ready;
     std::weak_ptr<std::vector<std::uint32_t>> _gone;
     std::uint32_t _place = 0;
+    // What the check of a playing copy reads every frame, kept here rather than looked up through the
+    // objects: the scene, and the first object of the list with its system (a component stays on its
+    // object while the object lives).
+    Engine::Scene* _scene = nullptr;
+    Engine::ObjectHandle _first;
+    Engine::ParticleSystem* _firstSystem = nullptr;
 };
 
 } // namespace Game::World

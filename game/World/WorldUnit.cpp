@@ -38,19 +38,9 @@ void WorldUnit::DestroyUnitWithAnim() {
     clip->SetAnimation(DeathAnimNames[static_cast<std::size_t>(_dieAnimType)], false);
     clip->Initialize();
     auto destroy = [&scene, self] { scene.Destroy(self); };
+    // The fade reaches the figure without a look at the object: a crowd dies at once in a battle.
     _deathFade = scene.Tweens()
-                     .To<float>(
-                         [&scene, self] {
-                             const auto* o = scene.Get(self);
-                             const auto* c = o ? o->GetComponent<Engine::ClipPlayer>() : nullptr;
-                             return c ? c->Alpha() : 0.f;
-                         },
-                         [&scene, self](float a) {
-                             auto* o = scene.Get(self);
-                             if (auto* c = o ? o->GetComponent<Engine::ClipPlayer>() : nullptr)
-                                 c->SetAlpha(a);
-                         },
-                         0.f, _fadeDuration)
+                     .To(*clip, &Engine::ClipPlayer::Alpha, &Engine::ClipPlayer::SetAlpha, 0.f, _fadeDuration)
                      .SetLink(scene, self)
                      .OnComplete(destroy)
                      .OnKill(destroy);

@@ -209,6 +209,32 @@ TEST_F(TweenFixture, ALinkedTweenDiesWithItsObjectAndItsKillMayDestroyAgain) {
     scene.FlushDestroyed();
 }
 
+// A tween of a component's value goes through the component's getter and setter, from the value at the
+// start, and sets nothing on an object that is gone, even when completed by hand.
+TEST_F(TweenFixture, AComponentTweenSetsItsValueWhileItsObjectLives) {
+    class Dial final : public ComponentOf<Dial> {
+    public:
+        float Level() const { return level; }
+        void SetLevel(float v) {
+            level = v;
+            ++sets;
+        }
+        float level = 2;
+        int sets = 0;
+    };
+    Scene scene;
+    const ObjectHandle o = scene.Create("dial");
+    Dial& d = scene.Get(o)->AddComponent<Dial>();
+    Tween t = scene.Tweens().To(d, &Dial::Level, &Dial::SetLevel, 0.f, 1).SetEase(EEase::Linear);
+    scene.Tweens().Step(0.5f);
+    EXPECT_FLOAT_EQ(d.level, 1.f);
+    scene.Destroy(o);
+    t.Complete();
+    EXPECT_EQ(d.sets, 1) << "nothing set once the object is gone";
+    EXPECT_FALSE(t.IsActive());
+    scene.FlushDestroyed();
+}
+
 TEST_F(TweenFixture, ObjectTweensMoveScaleAndRotate) {
     Scene scene;
     const ObjectHandle o = scene.Create("o");

@@ -5,6 +5,7 @@
 #include "game/Configs/TemplateEffect.h"
 #include "game/World/WorldCtx.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -120,4 +121,32 @@ TEST(WorldParticles, TheWorldPlaysAPlayedCopyAgain) {
     EXPECT_TRUE(SystemOf(scene, again.Particles()[1]).IsPlaying());
     scene.UpdateComponents(0.1f);
     EXPECT_EQ(SystemOf(scene, again.Particles()[0]).ParticleCount(), 6);
+}
+
+// Ready copies play again in the order they were first made, and a new copy takes the place of the
+// last one gone: with the second and third of four gone, the two new ones come second and third.
+TEST(WorldParticles, ANewCopyTakesThePlaceOfTheLastOneGone) {
+    Engine::Scene scene;
+    WorldCtx world(scene);
+    const TemplateEffect tpl = TwoBursts();
+    const auto playOut = [&scene] {
+        for (int i = 0; i < 8; ++i)
+            scene.UpdateComponents(0.1f);
+    };
+    std::vector<Engine::ObjectHandle> made;
+    for (int i = 0; i < 4; ++i)
+        made.push_back(world.PlayEffect(tpl, {}).Handle());
+    playOut();
+    scene.Destroy(made[1]);
+    scene.Destroy(made[2]);
+    scene.FlushDestroyed();
+    EXPECT_EQ(world.PlayEffect(tpl, {}).Handle(), made[0]);
+    EXPECT_EQ(world.PlayEffect(tpl, {}).Handle(), made[3]);
+    const Engine::ObjectHandle third = world.PlayEffect(tpl, {}).Handle();
+    const Engine::ObjectHandle second = world.PlayEffect(tpl, {}).Handle();
+    EXPECT_EQ(std::find(made.begin(), made.end(), third), made.end()) << "a new copy";
+    playOut();
+    const std::vector<Engine::ObjectHandle> order{made[0], second, third, made[3]};
+    for (const Engine::ObjectHandle h : order)
+        EXPECT_EQ(world.PlayEffect(tpl, {}).Handle(), h);
 }
