@@ -8,15 +8,24 @@
 #include "game/World/WorldArt.h"
 
 #include <algorithm>
+#include <array>
+#include <fmt/format.h>
 #include <functional>
+#include <string_view>
 
 namespace Game::World {
 
 WorldParticles& WorldParticles::Spawn(Engine::Scene& scene, const TemplateEffect& tpl,
                                       Engine::Vec3 position) {
-    const Engine::ObjectHandle root = scene.Create("Effect_" + tpl.Id);
+    // The name is built on the stack: once the scene knows it, a new copy asks the heap for its blocks only.
+    std::array<char, 64> name{};
+    const auto written = fmt::format_to_n(name.data(), name.size(), "Effect_{}", tpl.Id);
+    const Engine::ObjectHandle root = written.size <= name.size()
+                                          ? scene.Create(std::string_view(name.data(), written.size))
+                                          : scene.Create("Effect_" + tpl.Id);
     scene.Get(root)->SetPosition(position);
     std::vector<Engine::ObjectHandle> particles;
+    particles.reserve(tpl.Particles.size());
     for (const auto& burst : tpl.Particles) {
         const Engine::ObjectHandle h = scene.Create("Particles", root);
         auto& ps = scene.Get(h)->AddComponent<Engine::ParticleSystem>();
