@@ -3,6 +3,7 @@
 #include "framework/Ecs/QuibEnt.h"
 #include "framework/Ecs/QuibEntities.h"
 
+#include <cstdint>
 #include <typeindex>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     virtual bool HasComp(QuibEnt ent) const = 0;
     // The entity's component (which it must have), whose slot never moves while it lasts.
     virtual void* SlotOf(QuibEnt ent) = 0;
+    // The address of the pool's first storage chunk, which lasts as long as the pool.
+    virtual std::uintptr_t SlotsBase() const = 0;
     virtual void RemoveWithoutCb(QuibEnt ent) = 0;
     virtual void Clear() = 0;
 

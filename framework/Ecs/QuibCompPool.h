@@ -121,6 +121,10 @@ public:
         return &QuibSet<T>::OwnedSlot(_set.Chunks(), _cells[static_cast<std::size_t>(ent.Id)].Ptr);
     }
 
+    std::uintptr_t SlotsBase() const override {
+        return reinterpret_cast<std::uintptr_t>(_set.Chunks()[0].get());
+    }
+
     void RemoveWithoutCb(QuibEnt ent) override {
         Cell& cell = _cells[static_cast<std::size_t>(ent.Id)];
         _set.Remove(cell.Ptr);

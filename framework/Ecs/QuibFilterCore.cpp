@@ -11,7 +11,9 @@ QuibFilterCore::QuibFilterCore(const QuibEntities& entities,
                                std::vector<IQuibCompPoolInternal*> incCompsPools,
                                std::vector<IQuibCompPoolInternal*> excCompsPools)
     : _incCompsPools(std::move(incCompsPools)), _excCompsPools(std::move(excCompsPools)),
-      _incSlots(_incCompsPools.size(), std::vector<void*>(1)) {
+      _incSlots(_incCompsPools.size(), std::vector<std::int32_t>(1)) {
+    for (const IQuibCompPoolInternal* pool : _incCompsPools)
+        _incBases.push_back(pool->SlotsBase());
     for (std::int32_t id : entities.AliveIds()) {
         const QuibEnt ent = entities.HandleOf(id);
         if (IsSuitable(ent)) AddEntity(ent);
@@ -82,7 +84,9 @@ void QuibFilterCore::AddEntity(QuibEnt ent) {
     const auto at = static_cast<std::size_t>(_entitiesCount);
     for (std::size_t k = 0; k < _incSlots.size(); ++k) {
         QuibArrayHelper::ResizeOnDemand(_incSlots[k], _entitiesCount);
-        _incSlots[k][at] = _incCompsPools[k]->SlotOf(ent);
+        const auto slot = reinterpret_cast<std::uintptr_t>(_incCompsPools[k]->SlotOf(ent));
+        if (!OffsetOf(_incBases[k], slot, _incSlots[k][at])) [[unlikely]]
+            _slotsSpread = true;
     }
     _entities[at] = ent;
     _entityIdToIdx[static_cast<std::size_t>(ent.Id)] = _entitiesCount++;

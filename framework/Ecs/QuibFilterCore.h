@@ -106,10 +106,21 @@ public:
     std::int32_t OpenIterations() const { return _goingIteratorsCount; }
 
     // Each member's component in the included pool at position `incIdx` of the include list, beside the
-    // entity list (component slots never move while they are held). Valid for the whole snapshot while
-    // ChangeStamp() stays what it was when the iteration opened: any queued change or clear moves the
-    // stamp on, as the member it touches may have lost its component.
-    void* const* IncSlots(std::size_t incIdx) const { return _incSlots[incIdx].data(); }
+    // entity list (component slots never move while they are held), as its byte offset from
+    // IncBase(incIdx): half a pointer's bytes for a loop to stream. Valid for the whole snapshot while
+    // ChangeStamp() stays what it was when the iteration opened (any queued change or clear moves the
+    // stamp on, as the member it touches may have lost its component), and unless SlotsSpread().
+    const std::int32_t* IncSlots(std::size_t incIdx) const { return _incSlots[incIdx].data(); }
+    std::uintptr_t IncBase(std::size_t incIdx) const { return _incBases[incIdx]; }
+    // Some member's component lay beyond an offset's reach from its pool's base (storage spread over more
+    // than 2 GiB of addresses): loops then take the checked path.
+    bool SlotsSpread() const { return _slotsSpread; }
+    // The offset of `slot` from `base`, or false when it does not fit 32 bits.
+    static bool OffsetOf(std::uintptr_t base, std::uintptr_t slot, std::int32_t& offset) {
+        const auto wide = static_cast<std::intptr_t>(slot - base);
+        offset = static_cast<std::int32_t>(wide);
+        return offset == wide;
+    }
     // The position of a pool in the include list, or -1.
     std::int32_t IncIndexOf(const IQuibCompPoolInternal& pool) const;
     std::uint64_t ChangeStamp() const { return _changeStamp; }
@@ -132,7 +143,9 @@ private:
     std::vector<IQuibCompPoolInternal*> _incCompsPools;
     std::vector<IQuibCompPoolInternal*> _excCompsPools;
     std::vector<QuibEnt> _entities = std::vector<QuibEnt>(1);
-    std::vector<std::vector<void*>> _incSlots; // per included pool, parallel to _entities
+    std::vector<std::vector<std::int32_t>> _incSlots; // per included pool, parallel to _entities
+    std::vector<std::uintptr_t> _incBases;            // per included pool
+    bool _slotsSpread = false;
     std::int32_t _entitiesCount = 0;
     std::uint64_t _changeStamp = 0;
     std::vector<std::int32_t> _entityIdToIdx = std::vector<std::int32_t>(1, -1);

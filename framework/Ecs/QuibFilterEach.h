@@ -25,9 +25,12 @@ public:
     QuibFilterEach(QuibFilterCore& core, const IQuibCompGet<T>&... comps)
         : _enumerator(core.GetEnumerator()), _core(&core), _pools{&comps.P()...} {
         std::size_t k = 0;
-        ((_slots[k++] = SlotsOf(core, comps.P())), ...);
+        for (const std::size_t inc : {IncIndex(core, comps.P())...}) {
+            _slots[k] = core.IncSlots(inc);
+            _bases[k++] = core.IncBase(inc);
+        }
         // Queued changes may already have taken slots from members: checked from the start.
-        _stamp = core.HasQueuedChanges() ? Checked : core.ChangeStamp();
+        _stamp = core.HasQueuedChanges() || core.SlotsSpread() ? Checked : core.ChangeStamp();
     }
     QuibFilterEach(const QuibFilterEach&) = delete;
     QuibFilterEach& operator=(const QuibFilterEach&) = delete;
@@ -50,7 +53,7 @@ public:
         friend class QuibFilterEach;
         Iterator(const QuibFilterEach& owner, std::int32_t cursor)
             : _owner(&owner), _entities(owner._enumerator.Entities()), _slots(owner._slots),
-              _stampNow(owner._core->ChangeStampPtr()), _stamp(owner._stamp),
+              _bases(owner._bases), _stampNow(owner._core->ChangeStampPtr()), _stamp(owner._stamp),
               _count(owner._enumerator.EntitiesCount()), _cursor(cursor) {}
 
         // No separate end test before the stamp test: that keeps the fast loop to one compare per step.
@@ -65,12 +68,20 @@ public:
             const QuibEnt ent = _entities[_cursor];
             if (_checked) [[unlikely]]
                 return {ent, _owner->template CheckedGet<K>(ent)...};
-            return {ent, *static_cast<T*>(_slots[K][_cursor])...};
+            return {ent, AtOffset<T>(_bases[K], _slots[K][_cursor])...};
+        }
+
+        // An offset may reach across the pool's separate chunks, where pointer arithmetic may not go: the
+        // address is made from integers.
+        template <class C> static C& AtOffset(std::uintptr_t base, std::int32_t offset) {
+            const std::uintptr_t at = base + static_cast<std::uintptr_t>(std::intptr_t{offset});
+            return *reinterpret_cast<C*>(at); // NOLINT(performance-no-int-to-ptr): see above
         }
 
         const QuibFilterEach* _owner;
         const QuibEnt* _entities;
-        std::array<void* const*, N> _slots;
+        std::array<const std::int32_t*, N> _slots;
+        std::array<std::uintptr_t, N> _bases;
         const std::uint64_t* _stampNow;
         std::uint64_t _stamp;
         std::int32_t _count;
@@ -84,12 +95,13 @@ public:
 private:
     static constexpr std::uint64_t Checked = std::numeric_limits<std::uint64_t>::max();
 
-    template <class C> static void* const* SlotsOf(const QuibFilterCore& core, const QuibCompPool<C>& pool) {
+    // The position of an included pool in the core's include list.
+    template <class C> static std::size_t IncIndex(const QuibFilterCore& core, const QuibCompPool<C>& pool) {
         pool.RequireBound();
         const std::int32_t k = core.IncIndexOf(pool);
         if (k < 0) [[unlikely]]
             throw Error("filter does not include " + NamesOf<C>().Short);
-        return core.IncSlots(static_cast<std::size_t>(k));
+        return static_cast<std::size_t>(k);
     }
 
     // Kept out of line so the fast path stays small.
@@ -113,7 +125,8 @@ private:
     QuibFilterCore::Enumerator _enumerator;
     QuibFilterCore* _core;
     std::tuple<QuibCompPool<T>*...> _pools;
-    std::array<void* const*, N> _slots{};
+    std::array<const std::int32_t*, N> _slots{};
+    std::array<std::uintptr_t, N> _bases{};
     std::uint64_t _stamp = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "framework/Ecs/QuibEcs.h"
 
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -139,6 +140,34 @@ TEST(QuibFilterEach, LoopLeftEarlyClosesIterationAndApplies) {
     }
     EXPECT_EQ(w.OpenIterations(), 0);
     EXPECT_EQ(w.Values(), (std::vector<int>{2}));
+}
+
+// The filter keeps each member's component as a 32-bit offset from its pool's first chunk; a component
+// beyond that reach either way marks the core spread, whose loops take the checked path.
+TEST(QuibFilterEach, SlotOffsetsReachTwoGibibytesEitherWay) {
+    struct Case {
+        std::int64_t delta;
+        bool fits;
+    };
+    const Case cases[] = {
+        {8, true},
+        {-16, true},
+        {0x7fffffff, true},
+        {-0x80000000LL, true},
+        {0x80000000LL, false},
+        {-0x80000001LL, false},
+        {std::int64_t{1} << 40, false},
+    };
+    const std::uintptr_t base = std::uintptr_t{1} << 44;
+    for (const auto& c : cases) {
+        std::int32_t offset = 0;
+        const bool fits =
+            Quib::QuibFilterCore::OffsetOf(base, base + static_cast<std::uintptr_t>(c.delta), offset);
+        EXPECT_EQ(fits, c.fits) << c.delta;
+        if (c.fits) {
+            EXPECT_EQ(offset, c.delta);
+        }
+    }
 }
 
 TEST(QuibFilterEach, MisuseRaisesItsError) {
