@@ -9,18 +9,42 @@
 
 namespace Engine {
 
+namespace {
+const std::string& NameOf(const SharedName* name) {
+    static const std::string none;
+    return name ? name->Str() : none;
+}
+} // namespace
+
 ClipPlayer::ClipPlayer(const ClipPlayer& other)
-    : ComponentOf(other), _data(other._data), _skin(other._skin), _clip(other._clip),
-      _current(other._current), _tint(other._tint), _time(other.ClipTime()), _alpha(other._alpha),
+    : ComponentOf(other), _look(other._look), _origin(other.ClipTime()), _alpha(other._alpha),
       _loop(other._loop) {
     HasNoFrameWork();
 }
 
+const std::shared_ptr<const SkeletonData>& ClipPlayer::Data() const {
+    static const std::shared_ptr<const SkeletonData> none;
+    return _look.Get() ? _look.Get()->data : none;
+}
+
+const std::string& ClipPlayer::Skin() const {
+    return NameOf(_look.Get() ? &_look.Get()->skin : nullptr);
+}
+
+const std::string& ClipPlayer::ClipName() const {
+    return NameOf(_look.Get() ? &_look.Get()->clip : nullptr);
+}
+
+void ClipPlayer::Show(const std::shared_ptr<const SkeletonData>& data, const SharedName& skin,
+                      const SharedName& clip) {
+    _look = ClipLooks::Find(IsAttached() ? &GetScene().Looks() : nullptr, data, skin, clip);
+}
+
 void ClipPlayer::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     const float t = ClipTime();
-    _data = std::move(data);
-    _current = _data ? _data->FindClip(_clip.Str()) : nullptr;
-    _tint = _data ? _data->FindSkin(_skin.Str()) : nullptr;
+    const ClipLookRef old = _look;
+    const ClipLook* l = old.Get();
+    Show(data, l ? l->skin : SharedName(), l ? l->clip : SharedName());
     Rebase(t);
 }
 
@@ -28,55 +52,60 @@ SharedName ClipPlayer::Named(std::string_view name) {
     return IsAttached() ? GetScene().Names().Intern(name) : SharedName(name);
 }
 
+// The clip stays, and so does its time.
 void ClipPlayer::SetSkin(std::string_view skin) {
-    _skin = Named(skin);
-    _tint = _data ? _data->FindSkin(_skin.Str()) : nullptr;
+    const ClipLookRef old = _look;
+    const ClipLook* l = old.Get();
+    Show(l ? l->data : nullptr, Named(skin), l ? l->clip : SharedName());
 }
 
 // The time so far is kept, as the old clip had it.
 void ClipPlayer::SetAnimation(std::string_view clip, bool loop) {
     const float t = ClipTime();
-    _clip = Named(clip);
+    const ClipLookRef old = _look;
+    const ClipLook* l = old.Get();
+    Show(l ? l->data : nullptr, l ? l->skin : SharedName(), Named(clip));
     _loop = loop;
-    _current = _data ? _data->FindClip(_clip.Str()) : nullptr;
     Rebase(t);
 }
 
 bool ClipPlayer::IsComplete() const {
-    const AnimationClip* c = _current;
+    const AnimationClip* c = Current();
     return c && !_loop && ClipTime() >= c->duration;
 }
 
 float ClipPlayer::ClipTime() const {
-    const AnimationClip* c = _current;
-    if (!c || !_running) return _time;
-    const double t = double(_time) + (GetScene().UpdateClock() - _since);
+    if (!Runs()) return float(_origin);
+    const AnimationClip* c = Current();
+    const double t = GetScene().UpdateClock() - _origin;
     if (!_loop) return std::min(float(t), c->duration);
     return c->duration > 0 ? float(std::fmod(t, double(c->duration))) : float(t);
 }
 
 void ClipPlayer::Rebase(float t) {
-    _time = t;
-    if (IsAttached()) _since = GetScene().UpdateClock();
+    _origin = Runs() ? GetScene().UpdateClock() - double(t) : double(t);
 }
 
 void ClipPlayer::OnEnable() {
+    const float t = ClipTime();
     _running = true;
-    Rebase(_time);
+    Rebase(t);
 }
 
 void ClipPlayer::OnDisable() {
-    Rebase(ClipTime());
+    const float t = ClipTime();
     _running = false;
+    Rebase(t);
 }
 
 void ClipPlayer::Draw(RenderContext& ctx) const {
-    if (!_data || _alpha <= 0) return;
-    const AnimationClip* clip = _current;
-    const SkeletonSkin* skin = _tint;
+    const ClipLook* look = _look.Get();
+    if (!look || !look->data || _alpha <= 0) return;
+    const AnimationClip* clip = look->current;
+    const SkeletonSkin* skin = look->tint;
     const Color tint = (skin ? skin->color : Color::White()).WithAlpha((skin ? skin->color.a : 1) * _alpha);
     const Color dark = Color{tint.r * 0.45f, tint.g * 0.45f, tint.b * 0.45f, tint.a};
-    const float h = _data->height;
+    const float h = look->data->height;
     const float phase = clip && clip->duration > 0 ? ClipTime() / clip->duration : 0;
 
     // Pose: a leg swing while walking; a fall and a squash while dying.

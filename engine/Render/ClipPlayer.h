@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Render/ClipLooks.h"
 #include "engine/Render/Renderer2D.h"
 #include "engine/Render/SkeletonData.h"
 #include "engine/Scene/SharedName.h"
@@ -20,11 +21,11 @@ public:
     ClipPlayer(const ClipPlayer& other);
 
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
-    const std::shared_ptr<const SkeletonData>& Data() const { return _data; }
+    const std::shared_ptr<const SkeletonData>& Data() const;
     void SetSkin(std::string_view skin);
-    const std::string& Skin() const { return _skin.Str(); }
+    const std::string& Skin() const;
     void SetAnimation(std::string_view clip, bool loop);
-    const std::string& ClipName() const { return _clip.Str(); }
+    const std::string& ClipName() const;
     bool Loop() const { return _loop; }
     // Restarts the current clip from its first frame.
     void Initialize() { Rebase(0); }
@@ -46,21 +47,22 @@ protected:
 private:
     // The clip time is `t` now; it runs on from here.
     void Rebase(float t);
+    // The clock drives the clip.
+    bool Runs() const { return _running && Current(); }
+    const AnimationClip* Current() const { return _look.Get() ? _look.Get()->current : nullptr; }
     // Shared through the scene's names once attached: a crowd plays a few clips in a few skins.
     SharedName Named(std::string_view name);
+    void Show(const std::shared_ptr<const SkeletonData>& data, const SharedName& skin,
+              const SharedName& clip);
 
-    std::shared_ptr<const SkeletonData> _data;
-    SharedName _skin;
-    SharedName _clip;
-    // Looked up when the data or the names change, not every frame; in _data, which is immutable
-    // and shared.
-    const AnimationClip* _current = nullptr;
-    const SkeletonSkin* _tint = nullptr;
-    double _since = 0; // the scene's update clock when _time was taken
-    float _time = 0;   // the clip time at _since
+    // Shared through the scene's looks once attached.
+    ClipLookRef _look;
+    // While the clock drives the clip, the scene's update clock when the clip time was 0; else the
+    // clip time.
+    double _origin = 0;
     float _alpha = 1;
     bool _loop = true;
-    bool _running = false; // live: the scene's clock drives the clip
+    bool _running = false; // live
 };
 
 } // namespace Engine

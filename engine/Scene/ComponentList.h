@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <utility>
 
 namespace Engine {
@@ -24,8 +25,8 @@ public:
         _more = std::move(other._more);
         for (std::size_t i = 0; i < Inline; ++i)
             _few[i] = std::move(other._few[i]);
-        _size = std::exchange(other._size, 0);
-        _capacity = std::exchange(other._capacity, std::uint32_t{Inline});
+        _size = std::exchange(other._size, std::uint16_t{0});
+        _capacity = std::exchange(other._capacity, Inline);
         return *this;
     }
 
@@ -45,21 +46,24 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t Inline = 2;
+    static constexpr std::uint16_t Inline = 2;
+    static constexpr std::uint16_t MaxCapacity = 1u << 15;
     Owned* Data() { return _more ? _more.get() : _few; }
     const Owned* Data() const { return _more ? _more.get() : _few; }
     void Grow() {
+        if (_capacity == MaxCapacity) throw std::length_error("too many components on one object");
         auto more = std::make_unique<Owned[]>(std::size_t{_capacity} * 2);
         for (std::size_t i = 0; i < _size; ++i)
             more[i] = std::move(Data()[i]);
         _more = std::move(more);
-        _capacity *= 2;
+        _capacity = std::uint16_t(_capacity * 2);
     }
 
     std::unique_ptr<Owned[]> _more;
     Owned _few[Inline];
-    std::uint32_t _size = 0;
-    std::uint32_t _capacity = Inline;
+    // Sixteen bits each leave the last four bytes to the holder's next field (see SceneObject).
+    std::uint16_t _size = 0;
+    std::uint16_t _capacity = Inline;
 };
 
 } // namespace Engine

@@ -26,23 +26,28 @@ SceneObject& Scene::NewObject(SharedName name, ObjectHandle parent) {
         if (index >> ChunkBits == _chunks.size()) _chunks.push_back(std::make_unique<Chunk>());
         ++_slotCount;
     }
-    Slot& slot = SlotAt(index);
-    slot.alive = true;
-    PlacementAt(index) = {{}, slot.generation};
+    Chunk& chunk = ChunkOf(index);
+    const std::uint32_t at = index & (ChunkSize - 1);
+    Slot& slot = chunk.slots[at];
+    chunk.placements[at] = {{}, slot.generation};
     const ObjectHandle h{index, slot.generation};
-    if (!slot.object) {
-        slot.object = std::make_unique<SceneObject>(SceneObject::Key{}, *this, h, std::move(name));
+    SceneObject* place = nullptr;
+    if (at == chunk.built) {
+        // Slots are first used in order.
+        place = std::construct_at(reinterpret_cast<SceneObject*>(chunk.objects[at]), SceneObject::Key{},
+                                  *this, h, std::move(name));
+        ++chunk.built;
     } else {
         // A fresh object in the freed one's place, keeping the room its lists had.
-        SceneObject& spare = *slot.object;
-        auto children = std::move(spare._children);
-        auto components = std::move(spare._components);
-        std::destroy_at(&spare);
-        std::construct_at(&spare, SceneObject::Key{}, *this, h, std::move(name));
-        spare._children = std::move(children);
-        spare._components = std::move(components);
+        place = chunk.Object(at);
+        auto children = std::move(place->_children);
+        auto components = std::move(place->_components);
+        std::destroy_at(place);
+        place = std::construct_at(place, SceneObject::Key{}, *this, h, std::move(name));
+        place->_children = std::move(children);
+        place->_components = std::move(components);
     }
-    SceneObject& o = *slot.object;
+    SceneObject& o = *place;
     SceneObject* p = Get(parent);
     if (p) {
         o._parent = parent;
@@ -65,8 +70,7 @@ ObjectHandle Scene::CreateTemplate(std::string_view name) {
 
 SceneObject* Scene::GetAny(ObjectHandle h) const {
     if (!h.IsSet() || h.index >= _slotCount) return nullptr;
-    const Slot& s = SlotAt(h.index);
-    return s.generation == h.generation ? s.object.get() : nullptr;
+    return SlotAt(h.index).generation == h.generation ? &ObjectAt(h.index) : nullptr;
 }
 
 void Scene::CollectSubtree(ObjectHandle root, std::vector<ObjectHandle>& out) const {
@@ -165,7 +169,6 @@ void Scene::Unlink(SceneObject& o) {
 
 void Scene::MarkDead(SceneObject& o) {
     o._alive = false;
-    SlotAt(o._handle.index).alive = false;
     PlacementAt(o._handle.index).liveGeneration = 0;
     // Not updated from now on; its hooks run when it is freed.
     for (const auto& c : o._components.View())
@@ -259,8 +262,7 @@ void Scene::FlushDestroyed() {
         }
         for (ObjectHandle s : subtree) {
             Slot& slot = SlotAt(s.index);
-            Retire(*slot.object);
-            slot.alive = false;
+            Retire(ObjectAt(s.index));
             PlacementAt(s.index).liveGeneration = 0;
             ++slot.generation;
             if (slot.generation == 0) ++slot.generation;

@@ -2,6 +2,7 @@
 #include "engine/Camera/Camera.h"
 #include "engine/Physics/LayerTable.h"
 #include "engine/Physics/Physics2D.h"
+#include "engine/Render/ClipLooks.h"
 #include "engine/Render/FontMetrics.h"
 #include "engine/Scene/NameTable.h"
 #include "engine/Scene/ObjectHandle.h"
@@ -9,9 +10,11 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tween/TweenRunner.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,8 +46,9 @@ public:
     bool Exists(ObjectHandle h) const { return Get(h) != nullptr; }
     SceneObject* Get(ObjectHandle h) const {
         if (h.index >= _slotCount) return nullptr;
-        const Slot& s = SlotAt(h.index);
-        return s.generation == h.generation && s.alive ? s.object.get() : nullptr;
+        const Chunk& c = ChunkOf(h.index);
+        const std::uint32_t i = h.index & (ChunkSize - 1);
+        return h.generation != 0 && c.placements[i].liveGeneration == h.generation ? c.Object(i) : nullptr;
     }
     // The local position of a live object, found without touching the object itself (null
     // when the handle names none); valid while the object lives. One cache line holds both the
@@ -119,6 +123,8 @@ public:
 
     // The names of the scene's objects, and any other a component wants shared.
     NameTable& Names() { return _names; }
+    // What the scene's clip players show, shared.
+    ClipLooks& Looks() { return _looks; }
     TweenRunner& Tweens() { return _tweens; }
     Physics2D& Physics() { return _physics; }
     const Physics2D& Physics() const { return _physics; }
@@ -137,14 +143,14 @@ public:
     void RefreshLive(Component& c);
 
 private:
+    // Whether the object there lives is its placement's to say.
     struct Slot {
         std::uint32_t generation = 1;
-        bool alive = false; // the object's own flag, kept here for lookups
-        // Once freed, the object stays here, lists' room and all, for the next object made in the slot.
-        std::unique_ptr<SceneObject> object;
     };
-    // Slots and local positions by slot, in chunks that never move: a growing scene never holds its
-    // arrays twice over, and keeps at most one chunk more than it has used.
+    // Slots, local positions and the objects themselves by slot, in chunks that never move: a growing
+    // scene never holds its arrays twice over, keeps at most one chunk more than it has used, and an
+    // object costs neither a block of the heap nor a pointer to it. An object is built when its slot is
+    // first used; once freed, it stays, lists' room and all, for the next object made in the slot.
     static constexpr std::uint32_t ChunkBits = 10;
     static constexpr std::uint32_t ChunkSize = 1u << ChunkBits;
     // A slot's local position, beside the generation of the live object there (0 once it is
@@ -154,17 +160,28 @@ private:
         std::uint32_t liveGeneration = 0;
     };
     struct Chunk {
+        Chunk() = default;
+        Chunk(const Chunk&) = delete;
+        Chunk& operator=(const Chunk&) = delete;
+        ~Chunk() {
+            for (std::uint32_t i = 0; i < built; ++i)
+                std::destroy_at(Object(i));
+        }
+        SceneObject* Object(std::uint32_t i) const {
+            return std::launder(reinterpret_cast<SceneObject*>(const_cast<std::byte*>(objects[i])));
+        }
         Slot slots[ChunkSize];
         Placement placements[ChunkSize];
+        alignas(SceneObject) std::byte objects[ChunkSize][sizeof(SceneObject)];
+        std::uint32_t built = 0; // objects[0, built) stand
     };
-    Slot& SlotAt(std::uint32_t i) { return _chunks[i >> ChunkBits]->slots[i & (ChunkSize - 1)]; }
-    const Slot& SlotAt(std::uint32_t i) const { return _chunks[i >> ChunkBits]->slots[i & (ChunkSize - 1)]; }
-    Placement& PlacementAt(std::uint32_t i) {
-        return _chunks[i >> ChunkBits]->placements[i & (ChunkSize - 1)];
-    }
-    const Placement& PlacementAt(std::uint32_t i) const {
-        return _chunks[i >> ChunkBits]->placements[i & (ChunkSize - 1)];
-    }
+    Chunk& ChunkOf(std::uint32_t i) { return *_chunks[i >> ChunkBits]; }
+    const Chunk& ChunkOf(std::uint32_t i) const { return *_chunks[i >> ChunkBits]; }
+    Slot& SlotAt(std::uint32_t i) { return ChunkOf(i).slots[i & (ChunkSize - 1)]; }
+    const Slot& SlotAt(std::uint32_t i) const { return ChunkOf(i).slots[i & (ChunkSize - 1)]; }
+    SceneObject& ObjectAt(std::uint32_t i) const { return *ChunkOf(i).Object(i & (ChunkSize - 1)); }
+    Placement& PlacementAt(std::uint32_t i) { return ChunkOf(i).placements[i & (ChunkSize - 1)]; }
+    const Placement& PlacementAt(std::uint32_t i) const { return ChunkOf(i).placements[i & (ChunkSize - 1)]; }
     Vec3& PositionAt(std::uint32_t i) { return PlacementAt(i).local; }
     const Vec3& PositionAt(std::uint32_t i) const { return PlacementAt(i).local; }
     friend class SceneObject;
@@ -183,6 +200,7 @@ private:
 
     // Members that components talk to are destroyed after the objects.
     NameTable _names;
+    ClipLooks _looks;
     std::pmr::unsynchronized_pool_resource _memory;
     Camera _camera;
     FontMetrics _fonts;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Math/Affine2.h"
 #include "engine/Math/Vec3.h"
+#include "engine/Physics/Layers.h"
 #include "engine/Scene/ChildList.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/ComponentList.h"
@@ -51,7 +52,8 @@ public:
     bool IsTemplate() const;
 
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    // A layer out of range is kept as -1: it matches no mask, as any out-of-range layer does.
+    void SetLayer(int layer) { _layer = std::int8_t(layer >= 0 && layer < Layers::Count ? layer : -1); }
 
     ObjectHandle Parent() const { return _parent; }
     ChildList Children() const { return {ChildSlots(), _childGaps}; }
@@ -111,13 +113,14 @@ private:
     ObjectHandle _parent;
     // Unset handles are gaps left by removed children; made with the first child.
     std::unique_ptr<std::vector<ObjectHandle>> _children;
-    ComponentList _components;
+    // Its last four bytes hold _childGaps: a unit's object stays at 96 bytes.
+    [[no_unique_address]] ComponentList _components;
     // Counts that fit the scene's 32-bit object indices.
     std::uint32_t _childGaps = 0;
     std::uint32_t _indexInParent = 0; // in the parent's _children
     float _localRotation = 0;
     Vec3 _localScale{1, 1, 1};
-    int _layer = 0;
+    std::int8_t _layer = 0;
     bool _activeSelf = true;
     bool _alive = true;
     bool _template = false;

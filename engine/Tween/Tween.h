@@ -47,6 +47,22 @@ public:
 
     bool operator==(const Tween&) const = default;
 
+    // The handle without its runner, for holders that all share one (a crowd's views keep it in
+    // half the room); Of(runner) gives the handle back.
+    class Id {
+    public:
+        Id() = default;
+        Id(const Tween& t) : _index(t._index), _generation(t._runner ? t._generation : 0) {}
+        // An id of no tween gives the empty handle.
+        Tween Of(TweenRunner& runner) const {
+            return _generation ? Tween(&runner, _index, _generation) : Tween();
+        }
+
+    private:
+        std::uint32_t _index = 0;
+        std::uint32_t _generation = 0;
+    };
+
 protected:
     friend class TweenRunner;
     Tween(TweenRunner* runner, std::uint32_t index, std::uint32_t generation)

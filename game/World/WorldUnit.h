@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math/Vec2.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Tween/Tween.h"
 #include "game/Configs/TemplateUnit.h"
@@ -45,7 +46,7 @@ public:
     float FadeDuration() const { return _fadeDuration; }
     bool IsDying() const { return _isDying; }
     // The running death fade; inactive before DestroyUnitWithAnim and once it has ended.
-    Engine::Tween DeathFade() const { return _deathFade; }
+    Engine::Tween DeathFade() const { return _deathFade.Of(GetScene().Tweens()); }
 
 private:
     // In this order the members fill what the component base leaves, so a crowd's views stay small.
@@ -53,7 +54,7 @@ private:
     WorldCtx* _world = nullptr;
     EDeathAnimType _dieAnimType = EDeathAnimType::die;
     bool _isDying = false;
-    Engine::Tween _deathFade;
+    Engine::Tween::Id _deathFade; // in the scene's runner
 };
 
 } // namespace Game::World

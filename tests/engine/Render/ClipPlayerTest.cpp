@@ -67,5 +67,46 @@ TEST_F(ClipFixture, TimeStandsWhileNotLiveOrWithoutAClipAndACopyCarriesIt) {
     EXPECT_NEAR(copied.ClipTime(), 0.3f, 1e-6);
 }
 
+TEST(ClipLooks, FiguresShowingTheSameShareOneLookKeptForTheNextOnes) {
+    Scene scene;
+    const auto data = TwoClips();
+    auto show = [&](const char* skin, const char* clip) -> ClipPlayer& {
+        auto& p = scene.Get(scene.Create("figure"))->AddComponent<ClipPlayer>();
+        p.SetSkeletonData(data);
+        p.SetSkin(skin);
+        p.SetAnimation(clip, true);
+        return p;
+    };
+    show("red", "walk");
+    const std::size_t looks = scene.Looks().Size();
+    for (int i = 0; i < 10; ++i)
+        show("red", "walk");
+    EXPECT_EQ(scene.Looks().Size(), looks);
+
+    ClipPlayer& blue = show("blue", "die");
+    EXPECT_EQ(blue.Data(), data);
+    EXPECT_EQ(blue.Skin(), "blue");
+    EXPECT_EQ(blue.ClipName(), "die");
+    const std::size_t more = scene.Looks().Size();
+    EXPECT_GT(more, looks);
+    scene.Destroy(blue.Handle());
+    scene.FlushDestroyed();
+    EXPECT_EQ(show("blue", "die").ClipName(), "die");
+    EXPECT_EQ(scene.Looks().Size(), more) << "kept while nobody shows it";
+}
+
+TEST(ClipLooks, AFigureOutsideAnySceneKeepsALookOfItsOwn) {
+    ClipPlayer loose;
+    loose.SetSkeletonData(TwoClips());
+    loose.SetSkin("red");
+    loose.SetAnimation("die", false);
+    const ClipPlayer copy(loose);
+    loose.SetAnimation("walk", true);
+    EXPECT_EQ(copy.ClipName(), "die");
+    EXPECT_EQ(copy.Skin(), "red");
+    EXPECT_EQ(loose.ClipName(), "walk");
+    EXPECT_EQ(loose.Data(), copy.Data());
+}
+
 } // namespace
 } // namespace Engine

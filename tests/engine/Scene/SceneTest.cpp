@@ -39,6 +39,38 @@ void ExpectNear(Vec3 a, Vec3 b) {
     EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
 
+TEST(SceneTest, ObjectsStayWhereTheyAreWhileTheSceneGrowsAndFrees) {
+    Scene scene;
+    std::vector<ObjectHandle> made;
+    std::vector<SceneObject*> where;
+    for (int i = 0; i < 2500; ++i) { // across a few of the scene's chunks
+        made.push_back(scene.Create(std::to_string(i)));
+        where.push_back(scene.Get(made.back()));
+        where.back()->SetLocalPosition({float(i), 0, 0});
+        if (i % 3 == 0) scene.Destroy(made[std::size_t(i / 2)]);
+        scene.FlushDestroyed();
+    }
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        SceneObject* o = scene.Get(made[i]);
+        if (!o) continue;
+        ASSERT_EQ(o, where[i]) << i;
+        ASSERT_EQ(o->Name(), std::to_string(i));
+        ASSERT_EQ(o->LocalPosition().x, float(i));
+    }
+}
+
+TEST(SceneTest, ALayerOutOfRangeMatchesNoMask) {
+    Scene scene;
+    SceneObject& o = *scene.Get(scene.Create("o"));
+    struct Case {
+        int set, kept;
+    };
+    for (const Case c : {Case{0, 0}, Case{5, 5}, Case{31, 31}, Case{32, -1}, Case{256, -1}, Case{-7, -1}}) {
+        o.SetLayer(c.set);
+        EXPECT_EQ(o.Layer(), c.kept) << c.set;
+    }
+}
+
 TEST(SceneTest, WorldTransformFollowsParentsRotationAndScale) {
     Scene scene;
     SceneObject& parent = *scene.Get(scene.Create("parent"));

@@ -293,5 +293,15 @@ TEST_F(TweenFixture, KilledHandlesAreInertEvenAfterTheirSlotIsReused) {
     EXPECT_FLOAT_EQ(value, 0);
 }
 
+TEST_F(TweenFixture, AHandleKeptAsAnIdComesBackFromItsRunner) {
+    const Tween t = Value(1, 1);
+    const Tween::Id id = t;
+    EXPECT_EQ(id.Of(runner), t);
+    id.Of(runner).Kill();
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(Tween::Id(Tween{}).Of(runner), Tween{}) << "no tween, no runner";
+    EXPECT_EQ(Tween::Id{}.Of(runner), Tween{});
+}
+
 } // namespace
 } // namespace Engine
