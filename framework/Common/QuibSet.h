@@ -2,7 +2,6 @@
 
 #include "framework/Common/Error.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -18,15 +17,13 @@ namespace Detail {
 
 // Slot store: records handed out and taken back by integer handles, released slots reused
 // last-released-first. Capacity starts at baseCapacity and doubles; records live in fixed-size chunks that
-// never move, so a reference taken from Get stays valid while the set grows. A chunk is made when the
-// first handle in it is handed out, so a set holds at most one chunk it does not use, whatever its
-// capacity; a handle beyond the chunks made is out of range like one beyond the capacity.
+// never move, so a reference taken from Get stays valid while the set grows.
 template <class T> class QuibSet {
 public:
     QuibSet(std::int32_t baseCapacity, std::int32_t ptrsOffset)
         : _ptrsOffset(ptrsOffset), _capacity(baseCapacity < 1 ? 1 : baseCapacity),
           _releasedPtrs(static_cast<std::size_t>(_capacity)) {
-        AddChunk();
+        EnsurePhysical();
     }
 
     QuibSet(const QuibSet&) = delete;
@@ -39,7 +36,6 @@ public:
             return _releasedPtrs[static_cast<std::size_t>(_releasedCount)] + _ptrsOffset;
         }
         if (_entriesCount == _capacity) Grow();
-        if (_entriesCount == _addressable) AddChunk();
         return _entriesCount++ + _ptrsOffset;
     }
 
@@ -52,24 +48,22 @@ public:
     public:
         T& Get(std::int32_t ptr) const {
             const std::int32_t idx = ptr - _offset;
-            if (static_cast<std::uint32_t>(idx) >= _addressable) [[unlikely]]
-                Detail::ThrowSetIndex(ptr, static_cast<std::int32_t>(_addressable));
+            if (static_cast<std::uint32_t>(idx) >= _capacity) [[unlikely]]
+                Detail::ThrowSetIndex(ptr, static_cast<std::int32_t>(_capacity));
             const auto u = static_cast<std::uint32_t>(idx);
             return _chunks[u >> ChunkShift].get()[u & ChunkMask];
         }
 
     private:
         friend class QuibSet;
-        Slots(const std::unique_ptr<T[]>* chunks, std::uint32_t addressable, std::int32_t offset)
-            : _chunks(chunks), _addressable(addressable), _offset(offset) {}
+        Slots(const std::unique_ptr<T[]>* chunks, std::uint32_t capacity, std::int32_t offset)
+            : _chunks(chunks), _capacity(capacity), _offset(offset) {}
         const std::unique_ptr<T[]>* _chunks;
-        std::uint32_t _addressable;
+        std::uint32_t _capacity;
         std::int32_t _offset;
     };
 
-    Slots View() const {
-        return Slots(_chunks.data(), static_cast<std::uint32_t>(_addressable), _ptrsOffset);
-    }
+    Slots View() const { return Slots(_chunks.data(), static_cast<std::uint32_t>(_capacity), _ptrsOffset); }
 
     // For owners that keep the handles this set gave them (a component pool's id map): the storage as a
     // chunk table, and a slot located without the range check. Only for handles from Add, offset 0.
@@ -82,8 +76,8 @@ public:
     // Releases the slot for reuse; the record is untouched. Releasing twice is not detected.
     void Remove(std::int32_t ptr) {
         const std::int32_t idx = ptr - _ptrsOffset;
-        if (static_cast<std::uint32_t>(idx) >= static_cast<std::uint32_t>(_addressable)) [[unlikely]]
-            Detail::ThrowSetIndex(ptr, _addressable);
+        if (static_cast<std::uint32_t>(idx) >= static_cast<std::uint32_t>(_capacity)) [[unlikely]]
+            Detail::ThrowSetIndex(ptr, _capacity);
         if (_releasedCount >= _capacity) [[unlikely]]
             Detail::ThrowSetOverRelease(ptr);
         _releasedPtrs[static_cast<std::size_t>(_releasedCount++)] = idx;
@@ -113,23 +107,17 @@ private:
             Detail::ThrowSetIndex(_capacity + _ptrsOffset, _capacity);
         _capacity *= 2;
         _releasedPtrs.resize(static_cast<std::size_t>(_capacity));
-        UpdateAddressable();
+        EnsurePhysical();
     }
 
-    void AddChunk() {
-        _chunks.push_back(std::make_unique<T[]>(std::size_t{1} << ChunkShift));
-        UpdateAddressable();
-    }
-
-    void UpdateAddressable() {
-        _addressable = static_cast<std::int32_t>(
-            std::min<std::int64_t>(_capacity, static_cast<std::int64_t>(_chunks.size()) << ChunkShift));
+    void EnsurePhysical() {
+        while ((static_cast<std::int64_t>(_chunks.size()) << ChunkShift) < _capacity)
+            _chunks.push_back(std::make_unique<T[]>(std::size_t{1} << ChunkShift));
     }
 
     std::int32_t _ptrsOffset;
     std::int32_t _capacity;
     std::int32_t _entriesCount = 0;
-    std::int32_t _addressable = 0; // handles below it lie in chunks made: the capacity, or less
     std::vector<std::int32_t> _releasedPtrs;
     std::int32_t _releasedCount = 0;
     std::vector<std::unique_ptr<T[]>> _chunks;

@@ -79,18 +79,6 @@ TEST(QuibSet, OutOfRangeHandlesAndOverReleaseThrow) {
     EXPECT_THROW(set.Remove(5), Quib::Error); // more releases than slots
 }
 
-TEST(QuibSet, ChunksAreMadeAsHandlesReachThemWhateverTheCapacity) {
-    QuibSet<Rec> set(10'000, 0); // 4096 records of Rec a chunk
-    EXPECT_THROW(set.Get(5000), Quib::Error) << "beyond the chunks made";
-    for (int i = 0; i < 5000; ++i)
-        set.Get(set.Add()).A = i;
-    EXPECT_EQ(set.Get(4999).A, 4999);
-    EXPECT_NO_THROW(set.Get(8191));
-    EXPECT_THROW(set.Get(8192), Quib::Error);
-    EXPECT_THROW(set.Remove(8192), Quib::Error);
-    EXPECT_EQ(set.Capacity(), 10'000);
-}
-
 TEST(QuibArrayHelper, GrowsToTwiceTheDemandedIndex) {
     struct Case {
         int length, index, fill;
