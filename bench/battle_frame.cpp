@@ -51,8 +51,9 @@ std::atomic<std::size_t> peakBytes{0};
 std::atomic<std::size_t> allocations{0};
 
 void* Allocate(std::size_t size, std::size_t align = 0) {
-    void* p = align == 0 ? std::malloc(size == 0 ? 1 : size)
-                         : std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align);
+    void* p = align == 0
+                  ? std::malloc(size == 0 ? 1 : size)
+                  : std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align);
     if (!p) throw std::bad_alloc();
     allocations.fetch_add(1, std::memory_order_relaxed);
     const std::size_t now =
