@@ -85,7 +85,7 @@ public:
             ThrowAlreadyHas(ent);
         if (!_entities->IsAlive(ent)) [[unlikely]]
             ThrowNotAlive(ent);
-        QuibArrayHelper::ResizeOnDemand(_cells, ent.Id, Cell{});
+        QuibArrayHelper::ResizeForId(_cells, ent.Id, Cell{}, _entities->IdLimit());
         _cellsCount = static_cast<std::uint32_t>(_cells.size());
         const std::int32_t ptr = _set.Add();
         _cells[static_cast<std::size_t>(ent.Id)] = Cell{ptr, ent.Gen};

@@ -16,9 +16,9 @@ QuibEnt QuibEntities::Create() {
     const std::int32_t id = _set.Add();
     const auto idx = static_cast<std::size_t>(id);
     _aliveIds[static_cast<std::size_t>(_aliveCount)] = id;
-    QuibArrayHelper::ResizeOnDemand(_idToAliveIdx, id);
+    QuibArrayHelper::ResizeForId(_idToAliveIdx, id, 0, IdLimit());
     _idToAliveIdx[idx] = _aliveCount++;
-    QuibArrayHelper::ResizeOnDemand(_idToAliveGen, id);
+    QuibArrayHelper::ResizeForId(_idToAliveGen, id, 0, IdLimit());
     const std::int32_t gen = ++_idToAliveGen[idx];
     QuibEnt& slot = _set.Get(id);
     slot = QuibEnt{id, gen};

@@ -33,6 +33,8 @@ public:
     void Clear();
 
     std::int32_t AliveCount() const { return _aliveCount; }
+    // Every id handed out so far is below this.
+    std::int32_t IdLimit() const { return _set.Capacity(); }
     std::span<const std::int32_t> AliveIds() const {
         return {_aliveIds.data(), static_cast<std::size_t>(_aliveCount)};
     }

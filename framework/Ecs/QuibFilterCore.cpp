@@ -10,7 +10,7 @@ namespace Quib {
 QuibFilterCore::QuibFilterCore(const QuibEntities& entities,
                                std::vector<IQuibCompPoolInternal*> incCompsPools,
                                std::vector<IQuibCompPoolInternal*> excCompsPools)
-    : _incCompsPools(std::move(incCompsPools)), _excCompsPools(std::move(excCompsPools)),
+    : _world(&entities), _incCompsPools(std::move(incCompsPools)), _excCompsPools(std::move(excCompsPools)),
       _incSlots(_incCompsPools.size(), std::vector<std::int32_t>(1)) {
     for (const IQuibCompPoolInternal* pool : _incCompsPools)
         _incBases.push_back(pool->SlotsBase());
@@ -80,7 +80,7 @@ bool QuibFilterCore::IsSuitable(QuibEnt ent) const {
 
 void QuibFilterCore::AddEntity(QuibEnt ent) {
     QuibArrayHelper::ResizeOnDemand(_entities, _entitiesCount);
-    QuibArrayHelper::ResizeOnDemand(_entityIdToIdx, ent.Id, -1);
+    QuibArrayHelper::ResizeForId(_entityIdToIdx, ent.Id, -1, _world->IdLimit());
     const auto at = static_cast<std::size_t>(_entitiesCount);
     for (std::size_t k = 0; k < _incSlots.size(); ++k) {
         QuibArrayHelper::ResizeOnDemand(_incSlots[k], _entitiesCount);

@@ -140,6 +140,7 @@ private:
     void ApplyDelayedOps();
     [[noreturn]] static void ThrowNotOnEntity();
 
+    const QuibEntities* _world; // how far ids reach
     std::vector<IQuibCompPoolInternal*> _incCompsPools;
     std::vector<IQuibCompPoolInternal*> _excCompsPools;
     std::vector<QuibEnt> _entities = std::vector<QuibEnt>(1);

@@ -47,6 +47,24 @@ TEST_F(TweenFixture, TweensWithRoomMadeForThemCostTheHeapNothing) {
     EXPECT_EQ(runner.ActiveCount(), 0);
 }
 
+// A state used again, with the room its callbacks had, calls none of the ones set before; and a tween
+// that sets none allocates nothing once a state with callbacks has been freed.
+TEST_F(TweenFixture, AStateUsedAgainKeepsNoCallbackOfTheTweenBefore) {
+    Value(1.f, 0.5f).OnStart(Note("start")).OnComplete(Note("complete")).OnKill(Note("kill"));
+    Steps(2, 0.5f);
+    ASSERT_EQ(log.size(), 3u);
+    const auto before = TestSupport::AllocationCount();
+    Tween again = Value(2.f, 0.5f);
+    Steps(2, 0.5f);
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    EXPECT_FALSE(again.IsActive());
+    EXPECT_FLOAT_EQ(value, 2.f);
+    EXPECT_EQ(log.size(), 3u) << "the freed state's callbacks are gone";
+    Value(3.f, 0.5f).OnComplete(Note("again"));
+    Steps(2, 0.5f);
+    EXPECT_EQ(log.back(), "again");
+}
+
 TEST_F(TweenFixture, ATweenEasesWithOutQuadByDefaultAndIsKilledAtItsEnd) {
     Tween t = Value(10, 1).OnStart(Note("start")).OnComplete(Note("complete")).OnKill(Note("kill"));
     EXPECT_TRUE(t.IsPlaying());
