@@ -69,27 +69,34 @@ Tween& Tween::SetLink(const Scene& scene, ObjectHandle object) {
     return *this;
 }
 
+Tween& Tween::DestroyAtEnd(Scene& scene, ObjectHandle object) {
+    QUIB_TWEEN_DATA(d);
+    d->endScene = &scene;
+    d->endObject = object;
+    return *this;
+}
+
 Tween& Tween::OnStart(std::function<void()> cb) {
     QUIB_TWEEN_DATA(d);
-    d->onStart = std::move(cb);
+    d->Callbacks().onStart = std::move(cb);
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> cb) {
     QUIB_TWEEN_DATA(d);
-    d->onComplete = std::move(cb);
+    d->Callbacks().onComplete = std::move(cb);
     return *this;
 }
 
 Tween& Tween::OnKill(std::function<void()> cb) {
     QUIB_TWEEN_DATA(d);
-    d->onKill = std::move(cb);
+    d->Callbacks().onKill = std::move(cb);
     return *this;
 }
 
 Tween& Tween::OnStepComplete(std::function<void()> cb) {
     QUIB_TWEEN_DATA(d);
-    d->onStepComplete = std::move(cb);
+    d->Callbacks().onStepComplete = std::move(cb);
     return *this;
 }
 

@@ -36,6 +36,9 @@ public:
     Tween& OnComplete(std::function<void()> cb);
     Tween& OnKill(std::function<void()> cb);
     Tween& OnStepComplete(std::function<void()> cb);
+    // Destroys the object as the tween completes or is killed (after OnComplete or OnKill): what a
+    // callback that destroys it would do, with no callback to keep.
+    Tween& DestroyAtEnd(Scene& scene, ObjectHandle object);
 
     void Pause();
     void Play();

@@ -20,6 +20,12 @@ struct TweenItem {
     std::function<void()> callback;
 };
 
+// What a tween calls back. Most tweens of a busy scene (a crowd's death fades) have none, and a state
+// without them is half the size.
+struct TweenCallbacks {
+    std::function<void()> onStart, onComplete, onKill, onStepComplete;
+};
+
 // The state of one tween or sequence, owned by its TweenRunner.
 struct TweenData {
     bool isSequence = false;
@@ -46,9 +52,15 @@ struct TweenData {
     int loop = 0;
     float lastLocal = -1; // sequences: where the current loop was last rendered
 
-    std::function<void()> onStart, onComplete, onKill, onStepComplete;
+    std::unique_ptr<TweenCallbacks> callbacks; // made by the first callback set; kept for the next tween
+    TweenCallbacks& Callbacks() {
+        if (!callbacks) callbacks = std::make_unique<TweenCallbacks>();
+        return *callbacks;
+    }
     const Scene* linkScene = nullptr;
     ObjectHandle link;
+    Scene* endScene = nullptr; // destroys endObject as it completes or is killed
+    ObjectHandle endObject;
 };
 
 } // namespace Engine

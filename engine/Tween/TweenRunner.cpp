@@ -18,6 +18,14 @@ void Call(const std::function<void()>& cb) {
     copy();
 }
 
+void Call(const std::unique_ptr<TweenCallbacks>& callbacks, std::function<void()> TweenCallbacks::*which) {
+    if (callbacks) Call((*callbacks).*which);
+}
+
+void DestroyAtEnd(const TweenData& d) {
+    if (d.endScene) d.endScene->Destroy(d.endObject);
+}
+
 } // namespace
 
 bool TweenTargetLives(const Scene& scene, ObjectHandle object) {
@@ -48,9 +56,11 @@ std::uint32_t TweenRunner::NewSlot() {
         // A fresh state that keeps the room of the freed one's timeline.
         std::unique_ptr<Data>& spare = _spareData.back();
         auto items = std::move(spare->items);
+        auto callbacks = std::move(spare->callbacks);
         items.clear();
         *spare = Data{};
         spare->items = std::move(items);
+        spare->callbacks = std::move(callbacks);
         _slots[index].data = std::move(spare);
         _spareData.pop_back();
     }
@@ -114,7 +124,7 @@ void TweenRunner::StartIfNeeded(Data& d, bool callbacks) {
     if (d.started) return;
     d.started = true;
     if (d.driver) d.driver->CaptureStart();
-    if (callbacks) Call(d.onStart);
+    if (callbacks) Call(d.callbacks, &TweenCallbacks::onStart);
 }
 
 void TweenRunner::Step(float dt) {
@@ -173,7 +183,7 @@ void TweenRunner::Render(Data& d, float position, bool callbacks) {
         RenderLocal(d, span, callbacks);
         if (d.killed) return;
         ++d.loop;
-        if (callbacks) Call(d.onStepComplete);
+        if (callbacks) Call(d.callbacks, &TweenCallbacks::onStepComplete);
         if (d.killed) return;
         Rewind(d);
     }
@@ -206,7 +216,10 @@ void TweenRunner::RenderLocal(Data& d, float local, bool callbacks) {
         if (d.killed) return;
         if (inner >= span - c->delay && !c->complete) {
             c->complete = true;
-            if (callbacks) Call(c->onComplete);
+            if (callbacks) {
+                Call(c->callbacks, &TweenCallbacks::onComplete);
+                DestroyAtEnd(*c);
+            }
             if (d.killed) return;
         }
     }
@@ -232,7 +245,10 @@ void TweenRunner::Rewind(Data& d) {
 
 void TweenRunner::Finish(Data& d, bool callbacks) {
     d.complete = true;
-    if (callbacks) Call(d.onComplete);
+    if (callbacks) {
+        Call(d.callbacks, &TweenCallbacks::onComplete);
+        DestroyAtEnd(d);
+    }
     if (!d.killed && d.autoKill) KillData(d, true);
 }
 
@@ -242,7 +258,10 @@ void TweenRunner::KillData(Data& d, bool callbacks) {
     for (const TweenItem& it : d.items)
         if (!it.callback)
             if (Data* c = Find(it.index, it.generation)) KillData(*c, false);
-    if (callbacks) Call(d.onKill);
+    if (callbacks) {
+        Call(d.callbacks, &TweenCallbacks::onKill);
+        DestroyAtEnd(d);
+    }
 }
 
 void TweenRunner::CompleteData(Data& d, bool callbacks) {
@@ -297,7 +316,8 @@ void TweenRunner::Collect() {
         if (!s.data || !s.data->killed) return false;
         // What the state held goes now, in the order its destruction would release it.
         Data& d = *s.data;
-        d.onStepComplete = d.onKill = d.onComplete = d.onStart = nullptr;
+        if (TweenCallbacks* c = d.callbacks.get())
+            c->onStepComplete = c->onKill = c->onComplete = c->onStart = nullptr;
         for (TweenItem& item : d.items)
             item.callback = nullptr;
         _drivers.Recycle(std::move(d.driver));

@@ -37,13 +37,12 @@ void WorldUnit::DestroyUnitWithAnim() {
     }
     clip->SetAnimation(DeathAnimNames[static_cast<std::size_t>(_dieAnimType)], false);
     clip->Initialize();
-    auto destroy = [&scene, self] { scene.Destroy(self); };
-    // The fade reaches the figure without a look at the object: a crowd dies at once in a battle.
+    // The fade reaches the figure without a look at the object, and keeps no callback: a crowd dies at
+    // once in a battle.
     _deathFade = scene.Tweens()
                      .To(*clip, &Engine::ClipPlayer::Alpha, &Engine::ClipPlayer::SetAlpha, 0.f, _fadeDuration)
                      .SetLink(scene, self)
-                     .OnComplete(destroy)
-                     .OnKill(destroy);
+                     .DestroyAtEnd(scene, self);
 }
 
 void WorldUnit::DestroyView() {

@@ -243,6 +243,41 @@ TEST_F(TweenFixture, ALinkedTweenDiesWithItsObjectAndItsKillMayDestroyAgain) {
     scene.FlushDestroyed();
 }
 
+// A tween that destroys an object at its end does so as it completes or is killed, after the
+// callbacks, and not when completed by hand without callbacks while it is kept.
+TEST_F(TweenFixture, ATweenDestroysItsObjectAtItsEnd) {
+    Scene scene;
+    struct Case {
+        const char* name;
+        void (*end)(Scene&, Tween&);
+        bool autoKill;
+        bool destroyed;
+    };
+    const Case cases[] = {
+        {"played out", [](Scene& s, Tween&) { s.Tweens().Step(2.f); }, true, true},
+        {"killed", [](Scene&, Tween& t) { t.Kill(); }, true, true},
+        {"completed", [](Scene&, Tween& t) { t.Complete(); }, true, true},
+        {"completed without callbacks, then killed", [](Scene&, Tween& t) { t.Complete(false); }, true, true},
+        {"completed without callbacks and kept", [](Scene&, Tween& t) { t.Complete(false); }, false, false},
+    };
+    for (const Case& c : cases) {
+        const ObjectHandle o = scene.Create("unit");
+        Tween t = scene.Tweens()
+                      .To<float>([] { return 1.0f; }, [](float) {}, 0, 1)
+                      .SetAutoKill(c.autoKill)
+                      .OnComplete([&] { EXPECT_TRUE(scene.Exists(o)) << c.name << ": callbacks first"; })
+                      .DestroyAtEnd(scene, o);
+        scene.Tweens().Step(0.25f);
+        EXPECT_TRUE(scene.Exists(o)) << c.name;
+        c.end(scene, t);
+        EXPECT_EQ(!scene.Exists(o), c.destroyed) << c.name;
+        scene.Destroy(o);
+        t.Kill();
+        scene.Tweens().Step(0.f);
+        scene.FlushDestroyed();
+    }
+}
+
 // A tween of a component's value goes through the component's getter and setter, from the value at the
 // start, and sets nothing on an object that is gone, even when completed by hand.
 TEST_F(TweenFixture, AComponentTweenSetsItsValueWhileItsObjectLives) {
