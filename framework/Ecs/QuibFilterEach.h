@@ -136,14 +136,12 @@ private:
         return static_cast<std::size_t>(k);
     }
 
-    // Kept out of line so the fast path stays small.
     struct Found {
         std::int32_t Cursor;
         std::array<std::uintptr_t, N> At;
     };
-    // The first position from `cursor` on whose member still has every component, with them (the count
-    // when there is none). Out of line, so that the fast loop stays small enough for the compiler to
-    // split it by path.
+    // The first position from `cursor` on whose member still has every component, with their addresses
+    // (the count when there is none). Kept out of line so the fast loop stays small.
     [[gnu::noinline]] Found NextChecked(std::int32_t cursor) const {
         const QuibEnt* entities = _enumerator.Entities();
         const std::int32_t count = _enumerator.EntitiesCount();
