@@ -6,7 +6,13 @@
 
 namespace Engine {
 
-Scene::Scene() : _physics(*this) {}
+namespace {
+// The pooled memory takes chunks of at most this many blocks: left to double without end, a chunk
+// could hold nearly as much again as its pool's lists ever take.
+constexpr std::size_t MemoryChunkBlocks = 256;
+} // namespace
+
+Scene::Scene() : _memory(std::pmr::pool_options{MemoryChunkBlocks, 0}), _physics(*this) {}
 
 Scene::~Scene() {
     // Destroy everything that is left, so OnDestroy hooks run while the scene still stands.

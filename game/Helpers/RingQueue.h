@@ -32,10 +32,16 @@ public:
             pop_front();
         _head = 0;
     }
+    // Room for `count` without asking the heap.
+    void reserve(std::size_t count) {
+        if (count > _items.size()) Resize(count);
+    }
+    std::size_t capacity() const { return _items.size(); }
 
 private:
-    void Grow() {
-        std::vector<T> bigger(_items.empty() ? 4 : _items.size() * 2);
+    void Grow() { Resize(_items.empty() ? 4 : _items.size() * 2); }
+    void Resize(std::size_t count) {
+        std::vector<T> bigger(count);
         for (std::size_t i = 0; i < _size; ++i)
             bigger[i] = std::move(_items[(_head + i) % _items.size()]);
         _items = std::move(bigger);

@@ -240,7 +240,13 @@ WorldParticles& WorldCtx::PlayEffect(const TemplateEffect& tpl, Engine::Vec3 pos
         fx.PlayEffects();
         return fx;
     }
-    // Else a new copy, in the place of the last one gone if there is one.
+    WorldParticles& fx = NewCopy(tpl, position);
+    fx.PlayEffects();
+    return fx;
+}
+
+WorldParticles& WorldCtx::NewCopy(const TemplateEffect& tpl, Engine::Vec3 position) {
+    // In the place of the last one gone if there is one.
     std::size_t place = _effects.size();
     while (!_gone->empty()) {
         std::pop_heap(_gone->begin(), _gone->end());
@@ -253,29 +259,42 @@ WorldParticles& WorldCtx::PlayEffect(const TemplateEffect& tpl, Engine::Vec3 pos
     }
     auto& fx = WorldParticles::Spawn(_scene, tpl, position);
     fx.SetPlayedParent(_playedEffects);
-    fx.SetPlaceLists(ready, _gone, static_cast<std::uint32_t>(place));
+    fx.SetPlaceLists(ReadyOf(tpl), _gone, static_cast<std::uint32_t>(place));
     if (place == _effects.size())
         _effects.push_back({&tpl, fx.Handle()});
     else
         _effects[place] = {&tpl, fx.Handle()};
-    fx.PlayEffects();
     return fx;
+}
+
+std::size_t WorldCtx::ReadyCopies(const TemplateEffect& tpl) const {
+    return static_cast<std::size_t>(std::count_if(_effects.begin(), _effects.end(), [&](const Effect& e) {
+        const Engine::SceneObject* o = _scene.Get(e.Copy);
+        return e.Template == &tpl && o != nullptr && o->Parent() == _playedEffects;
+    }));
 }
 
 void WorldCtx::ReserveEffects(std::span<const TemplateEffect* const> templates, int copies) {
     if (copies <= 0) return;
-    const auto n = static_cast<std::size_t>(copies);
+    const auto want = static_cast<std::size_t>(copies);
+    // A template's copies are counted anew each time: making another's leaves them as they are.
+    const auto missingOf = [&](const TemplateEffect& tpl) { return want - std::min(want, ReadyCopies(tpl)); };
     std::size_t effects = 0;
     std::size_t bursts = 0;
+    for (const TemplateEffect* tpl : templates) {
+        effects += missingOf(*tpl);
+        bursts += missingOf(*tpl) * tpl->Particles.size();
+    }
+    if (effects == 0) return;
     std::vector<Engine::Scene::MemoryBlocks> memory;
     for (const TemplateEffect* tpl : templates) {
+        const std::size_t n = missingOf(*tpl);
         const std::size_t own = tpl->Particles.size();
-        effects += n;
-        bursts += n * own;
         _scene.ReserveChildLists(n, own);
         const auto& ready = ReadyOf(*tpl);
         ready->reserve(ready->size() + n);
         memory.push_back({own * sizeof(Engine::ObjectHandle), alignof(Engine::ObjectHandle), n});
+        // Their first play takes its particles from here.
         for (const ParticleBurstDesc& burst : tpl->Particles)
             memory.push_back(Engine::ParticleSystem::MemoryFor(burst.Count, n));
     }
@@ -285,6 +304,11 @@ void WorldCtx::ReserveEffects(std::span<const TemplateEffect* const> templates, 
     _scene.ReserveChildren(_playedEffects, effects);
     _scene.ReserveLive(effects, effects + bursts);
     _effects.reserve(_effects.size() + effects);
+    // Made now, while the spare child lists are theirs: objects made later (a path's lines) take
+    // what is spare first.
+    for (const TemplateEffect* tpl : templates)
+        for (std::size_t n = missingOf(*tpl); n > 0; --n)
+            NewCopy(*tpl, {}).Park();
 }
 
 Tutor::WorldTutor& WorldCtx::WorldTutor() const {

@@ -62,9 +62,8 @@ public:
     // A copy of the effect at `position` (no rotation) at the scene's root, playing. Copies made here
     // leave the world once played, to be played again by the next effect of their template.
     WorldParticles& PlayEffect(const TemplateEffect& tpl, Engine::Vec3 position);
-    // Room for `copies` more copies of each effect than there are: their components' blocks, lists
-    // and particles, so that making and playing them costs the heap nothing (their objects take the
-    // slots of freed ones).
+    // Copies of each effect made ahead, so that `copies` of them are ready to play (beside those
+    // playing), with room for their particles: playing that many more at once costs the heap nothing.
     void ReserveEffects(std::span<const TemplateEffect* const> templates, int copies);
 
     // The location spawned last, or null (also once it has been destroyed).
@@ -103,6 +102,9 @@ private:
     std::vector<Ready> _ready;
     std::shared_ptr<std::vector<std::uint32_t>> _gone = std::make_shared<std::vector<std::uint32_t>>();
     const std::shared_ptr<std::vector<std::uint32_t>>& ReadyOf(const TemplateEffect& tpl);
+    // A copy not yet playing, in the place of the last one gone if there is one.
+    WorldParticles& NewCopy(const TemplateEffect& tpl, Engine::Vec3 position);
+    std::size_t ReadyCopies(const TemplateEffect& tpl) const;
     Engine::ObjectHandle _playedEffects; // a template root: what is under it is out of the world
 };
 

@@ -72,16 +72,20 @@ void WorldParticles::Update() {
     for (std::size_t i = 0; i < _particles.size(); ++i)
         if (auto* ps = SystemAt(scene, i); ps && ps->IsPlaying()) return;
     if (GetScene().Exists(_playedParent)) {
-        _isPlayed = false;
-        Object().SetParent(_playedParent, false);
-        if (const auto ready = _ready.lock()) {
-            ready->push_back(_place);
-            std::push_heap(ready->begin(), ready->end(), std::greater<>{});
-        }
+        Park();
         return;
     }
     GetScene().Destroy(Handle());
     NoteGone(); // gone from now on, not only once freed
+}
+
+void WorldParticles::Park() {
+    _isPlayed = false;
+    Object().SetParent(_playedParent, false);
+    if (const auto ready = _ready.lock()) {
+        ready->push_back(_place);
+        std::push_heap(ready->begin(), ready->end(), std::greater<>{});
+    }
 }
 
 void WorldParticles::OnDestroy() {

@@ -38,6 +38,8 @@ public:
 
     // Starts every particle system of the list, in order.
     void PlayEffects();
+    // Goes under the played parent, to be played again, as a copy does once it has played.
+    void Park();
 
     const std::pmr::vector<Engine::ObjectHandle>& Particles() const { return _particles; }
     bool IsPlayed() const { return _isPlayed; }

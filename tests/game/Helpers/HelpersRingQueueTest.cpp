@@ -43,5 +43,27 @@ TEST(RingQueue, FillingAgainWhatItHeldBeforeCostsTheHeapNothing) {
     EXPECT_EQ(TestSupport::AllocationCount(), before);
 }
 
+// Room made on a queue whose front has walked round keeps its order, and is there to fill.
+TEST(RingQueue, RoomMadeAheadKeepsTheOrderAndCostsNothingToFill) {
+    RingQueue<int> q;
+    for (int i = 0; i < 4; ++i)
+        q.push_back(i);
+    q.pop_front();
+    q.pop_front();
+    q.push_back(4); // wrapped: 2 3 4 over 4 2 3
+    q.reserve(20);
+    EXPECT_EQ(q.capacity(), 20u);
+    const auto before = TestSupport::AllocationCount();
+    for (int i = 5; i < 22; ++i)
+        q.push_back(i);
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    for (int expected = 2; expected < 22; ++expected) {
+        ASSERT_EQ(q.front(), expected);
+        q.pop_front();
+    }
+    q.reserve(3);
+    EXPECT_EQ(q.capacity(), 20u) << "room is never taken back";
+}
+
 } // namespace
 } // namespace Game

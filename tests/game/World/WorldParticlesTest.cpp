@@ -177,4 +177,26 @@ TEST(WorldParticles, CopiesWithRoomMadeForThemCostTheHeapNothing) {
     EXPECT_EQ(SystemOf(scene, third.Particles()[0]).ParticleCount(), 6);
 }
 
+// Copies are made when room is made for them: objects with children made in between (a path's lines)
+// cannot take their lists, and reserving again for the same number ready makes none.
+TEST(WorldParticles, ReservedCopiesAreReadyWhateverIsMadeAfterThem) {
+    Engine::Scene scene;
+    WorldCtx world(scene);
+    const TemplateEffect tpl = TwoBursts();
+    const TemplateEffect* templates[] = {&tpl};
+    world.ReserveEffects(templates, 2);
+    const auto reserved = TestSupport::AllocationCount();
+    world.ReserveEffects(templates, 2);
+    EXPECT_EQ(TestSupport::AllocationCount(), reserved) << "two are ready already: nothing more is made";
+    for (int i = 0; i < 4; ++i)
+        scene.Create("Line", scene.Create("Path"));
+    const auto before = TestSupport::AllocationCount();
+    world.PlayEffect(tpl, {1.f, 0.f, 0.f});
+    WorldParticles& second = world.PlayEffect(tpl, {2.f, 0.f, 0.f});
+    scene.UpdateComponents(0.1f);
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    EXPECT_EQ(SystemOf(scene, second.Particles()[0]).ParticleCount(), 6);
+    EXPECT_FLOAT_EQ(second.Object().Position().x, 2.f);
+}
+
 } // namespace

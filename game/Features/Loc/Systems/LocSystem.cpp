@@ -23,6 +23,11 @@
 
 namespace Game::Features::Loc::Systems {
 
+namespace {
+// What a full tower's queue of waiting units first grows to, made with the tower.
+constexpr std::size_t ArrivalsRoom = 4;
+} // namespace
+
 using Path::Components::PathComp;
 using Towers::Components::TowerComp;
 using Towers::Components::TowerFabComp;
@@ -145,6 +150,8 @@ void LocSystem::SpawnTower(World::WorldTower& view, const TowerLocDesc& desc) {
         TowerFabComp& fab = _towerFabs.Add(e);
         fab.UnitPrefab = fabCfg->UnitPrefab;
         fab.SpawnInterval = fabCfg->SpawnDefaultInterval;
+        // Units of a few paths arriving at once while the tower is full.
+        fab.UnitsCache.reserve(ArrivalsRoom);
         const float first = Engine::Time::Now() + GetSpawnTime(tower, fab);
         fab.NextSpawnTime.assign(static_cast<std::size_t>(_configs->Battle.PlayerIdsCount()), first);
         tower.LvlToSprite = fabCfg->GetListTypeToSprite(tower.PlayerId, type);
