@@ -83,6 +83,8 @@ bool QuibFilterCore::IsSuitable(QuibEnt ent) const {
 
 void QuibFilterCore::AddEntity(QuibEnt ent) {
     QuibArrayHelper::ResizeOnDemand(_entities, _entitiesCount);
+    // Room for every span end a loop may use, made as the members grow rather than in a loop.
+    QuibArrayHelper::ResizeOnDemand(_runEnds, _entitiesCount / MinRun + 1);
     QuibArrayHelper::ResizeOnDemand(_entityIdToIdx, ent.Id, -1);
     const auto at = static_cast<std::size_t>(_entitiesCount);
     for (std::size_t k = 0; k < _incSlots.size(); ++k) {

@@ -93,9 +93,7 @@ public:
         template <std::size_t... K> void FromOffsets(std::index_sequence<K...>) const {
             ((_at[K] = _bases[K] + static_cast<std::uintptr_t>(std::intptr_t{_slots[K][_cursor]})), ...);
         }
-        template <std::size_t... K> void Step(std::index_sequence<K...>) {
-            ((_at[K] += sizeof(T)), ...);
-        }
+        template <std::size_t... K> void Step(std::index_sequence<K...>) { ((_at[K] += sizeof(T)), ...); }
 
         template <std::size_t... K> std::tuple<QuibEnt, T&...> At(std::index_sequence<K...>) const {
             return {_entities[_cursor], Deref<T>(_at[K])...};
