@@ -29,7 +29,11 @@ SceneObject& Scene::NewObject(SharedName name, ObjectHandle parent) {
         _free.pop_back();
     } else {
         index = _slotCount;
-        if (index >> ChunkBits == _chunks.size()) _chunks.push_back(std::make_unique<Chunk>());
+        if (index >> ChunkBits == _chunks.size()) {
+            _chunks.push_back(std::make_unique<Chunk>());
+            // Room to free every slot: a frame that frees many objects asks the heap for nothing.
+            _free.reserve(_chunks.size() * ChunkSize);
+        }
         ++_slotCount;
     }
     Chunk& chunk = ChunkOf(index);

@@ -136,6 +136,10 @@ public:
     FontMetrics& Fonts() { return _fonts; }
     const Camera& MainCamera() const { return _camera; }
 
+    // Gives a component kept for use again the creation order of one made now, so that queries break
+    // ties with it as they would with a new one.
+    void Resequence(Component& c) { c._sequence = _nextSequence++; }
+
     // Scene bookkeeping used by SceneObject and Component; not for game code.
     void OnAttached(SceneObject& o, Component& c);
     void Reparent(SceneObject& child, ObjectHandle parent, bool worldPositionStays);

@@ -11,16 +11,26 @@ namespace Game::World {
 
 namespace {
 
+constexpr float MainWidth = 0.1f; // the renderer's own
+constexpr float SideWidth = 0.04f;
+
 Engine::ObjectHandle MakeLine(Engine::Scene& scene, const char* name, Engine::ObjectHandle parent) {
     const Engine::ObjectHandle line = scene.Create(name, parent);
-    scene.Get(line)->AddComponent<Engine::LineRenderer>().SetPositionCount(2);
-    for (const char* side : {"Side0", "Side1"}) {
-        const Engine::ObjectHandle s = scene.Create(side, line);
-        auto& r = scene.Get(s)->AddComponent<Engine::LineRenderer>();
-        r.SetPositionCount(2);
-        r.SetWidth(0.04f, 0.04f);
-    }
+    scene.Get(line)->AddComponent<Engine::LineRenderer>();
+    for (const char* side : {"Side0", "Side1"})
+        scene.Get(scene.Create(side, line))->AddComponent<Engine::LineRenderer>();
     return line;
+}
+
+void ResetLine(Engine::SceneObject& o, float width) {
+    o.SetActive(true);
+    if (auto* r = o.GetComponent<Engine::LineRenderer>()) {
+        r->SetPositionCount(2);
+        r->SetPosition(0, {});
+        r->SetPosition(1, {});
+        r->SetColors(Engine::Color::White(), Engine::Color::White());
+        r->SetWidth(width, width);
+    }
 }
 
 } // namespace
@@ -32,8 +42,21 @@ WorldPath& WorldPath::Build(Engine::Scene& scene, Engine::ObjectHandle parent) {
     parts.DoubleLineContainer = scene.Create("DoubleLine", root);
     parts.FromDoubleStartLine = MakeLine(scene, "FromDoubleStart", parts.DoubleLineContainer);
     parts.FromDoubleEndLine = MakeLine(scene, "FromDoubleEnd", parts.DoubleLineContainer);
-    scene.Get(parts.DoubleLineContainer)->SetActive(false);
-    return scene.Get(root)->AddComponent<WorldPath>(parts);
+    WorldPath& path = scene.Get(root)->AddComponent<WorldPath>(parts);
+    path.Reset();
+    return path;
+}
+
+void WorldPath::Reset() {
+    Engine::Scene& scene = GetScene();
+    for (Engine::ObjectHandle h : {_parts.OneLine, _parts.FromDoubleStartLine, _parts.FromDoubleEndLine}) {
+        auto* line = scene.Get(h);
+        if (!line) continue;
+        ResetLine(*line, MainWidth);
+        for (Engine::ObjectHandle side : line->Children())
+            if (auto* o = scene.Get(side)) ResetLine(*o, SideWidth);
+    }
+    SetActiveOneLine();
 }
 
 Engine::LineRenderer* WorldPath::Line(Engine::ObjectHandle h) const {

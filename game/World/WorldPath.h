@@ -28,6 +28,8 @@ public:
 
     // A path object with its lines, under `parent`.
     static WorldPath& Build(Engine::Scene& scene, Engine::ObjectHandle parent);
+    // The lines as Build leaves them: the one line shown, every point at the origin, every line white.
+    void Reset();
 
     // Alpha is always 0.9.
     void SetColorOneLine(const Game::Color& color);

@@ -1,5 +1,6 @@
 #include "game/World/WorldPathsContainer.h"
 
+#include "engine/Physics/Collider2D.h"
 #include "engine/Render/LineRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "game/World/WorldPath.h"
@@ -36,7 +37,8 @@ void WorldPathsContainer::SetPreviewBlocked(const Game::Color& blockColor, bool 
 }
 
 WorldPath& WorldPathsContainer::AddPath(Engine::Vec2 from, Engine::Vec2 to, const Game::Color& color) {
-    WorldPath& path = WorldPath::Build(_scene, _root);
+    WorldPath* parked = TakeParked();
+    WorldPath& path = parked ? *parked : Build();
     if (auto* src = Preview().Line(Preview().GetParts().OneLine))
         if (auto* dst = path.Line(path.GetParts().OneLine))
             dst->SetColors(src->StartColor(), src->EndColor());
@@ -44,6 +46,36 @@ WorldPath& WorldPathsContainer::AddPath(Engine::Vec2 from, Engine::Vec2 to, cons
     path.SetLinePositions(from, to, color);
     path.SetupCollider();
     return path;
+}
+
+void WorldPathsContainer::RemovePath(WorldPath& path) {
+    Engine::SceneObject& o = path.Object();
+    // The preview stays; a hidden path is parked already.
+    if (o.Handle() == _preview || !o.ActiveSelf() || o.Parent() != _root) return;
+    o.SetActive(false);
+    _parked.push_back(o.Handle());
+}
+
+WorldPath& WorldPathsContainer::Build() {
+    // Room to park every view there is, made in a frame that asks the heap anyway.
+    if (_parked.capacity() < ++_built) _parked.reserve(2 * _built);
+    return WorldPath::Build(_scene, _root);
+}
+
+WorldPath* WorldPathsContainer::TakeParked() {
+    while (!_parked.empty()) {
+        Engine::SceneObject* o = _scene.Get(_parked.back());
+        _parked.pop_back();
+        auto* path = o ? o->GetComponent<WorldPath>() : nullptr;
+        if (!path) continue;
+        // Last under the container, where a new one would be drawn.
+        o->SetParent(_root, false);
+        path->Reset();
+        // Ties in queries go to the older collider: this one sorts as a new one would.
+        if (auto* collider = o->GetComponent<Engine::Collider2D>()) _scene.Resequence(*collider);
+        return path;
+    }
+    return nullptr;
 }
 
 } // namespace Game::World

@@ -1,7 +1,9 @@
+#include "engine/Render/LineRenderer.h"
 #include "engine/Time.h"
 #include "game/Features/Path/Commands/PathFromTowerRemoveCmd.h"
 #include "game/Features/Towers/Events/TowerUnitsCountChangedEv.h"
 #include "game/World/WorldPath.h"
+#include "game/World/WorldTower.h"
 #include "tests/game/Battle/BattleFixture.h"
 
 #include <algorithm>
@@ -243,6 +245,38 @@ TEST(PathRetired, DestroyedOnceItsUnitsAreGone) {
     f.UnitOf(walker).MoveSpeed = 1000.f;
     f.Frames(5);
     EXPECT_FALSE(f.Quib().Ecs().IsEntAlive(path));
+}
+
+// The next path made takes a retired path's view, drawn between its own towers in one colour, and
+// none of the units still on the retired path.
+TEST(PathRetired, ItsViewGoesToTheNextPathWithoutItsUnits) {
+    Battle f;
+    f.DrawPaths({{1, 3}, {3, 1}});
+    const Quib::QuibEnt old = f.LivePath(1, 3);
+    const Engine::ObjectHandle view = f.PathOf(old).View.Object();
+    const Quib::QuibEnt there = f.AddUnit(old, true, 1, EUnitType::Easy);
+    const Quib::QuibEnt back = f.AddUnit(old, false, 2, EUnitType::Easy);
+    f.Capture(1, 2);
+    f.Frame();
+    ASSERT_TRUE(f.IsRetired(old));
+    ASSERT_TRUE(f.HasLivePath(3, 1));
+    const auto& made = f.PathOf(f.LivePath(3, 1));
+    EXPECT_EQ(made.View.Object(), view);
+    const World::WorldPath& v = *made.View.Get(f.Scene());
+    EXPECT_TRUE(v.Object().ActiveSelf());
+    EXPECT_FALSE(v.IsDouble());
+    const auto* line = v.Line(v.GetParts().OneLine);
+    const Engine::Vec2 from = f.TowerOf(3).View.Get(f.Scene())->StartEndPointPosition();
+    const Engine::Vec2 to = f.TowerOf(1).View.Get(f.Scene())->StartEndPointPosition();
+    EXPECT_EQ(line->GetPosition(0).XY(), from);
+    EXPECT_EQ(line->GetPosition(1).XY(), to);
+    EXPECT_TRUE(made.UnitsAtoB->empty());
+    EXPECT_TRUE(made.UnitsBtoA->empty());
+    const auto& retired = f.PathOf(old);
+    EXPECT_EQ(std::vector<Quib::QuibEnt>(retired.UnitsAtoB->begin(), retired.UnitsAtoB->end()),
+              std::vector<Quib::QuibEnt>{there});
+    EXPECT_EQ(std::vector<Quib::QuibEnt>(retired.UnitsBtoA->begin(), retired.UnitsBtoA->end()),
+              std::vector<Quib::QuibEnt>{back});
 }
 
 // The obstacle cast runs from tower A itself to B's start point: a rock that only the line between

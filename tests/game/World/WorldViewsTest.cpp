@@ -22,10 +22,12 @@
 #include "game/World/WorldTower.h"
 #include "game/World/WorldTrailContainer.h"
 #include "game/World/WorldUnit.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -408,6 +410,96 @@ TEST_F(WorldFixture, PreviewShowsHidesAndIsTheTemplateOfNewPaths) {
     paths.HidePreview();
     EXPECT_FALSE(preview.Object().ActiveSelf());
     EXPECT_TRUE(path.Object().ActiveSelf());
+}
+
+// What a path view shows and what a query of it meets, object by object.
+std::string Describe(const Engine::Scene& scene, Engine::ObjectHandle h) {
+    const Engine::SceneObject* o = scene.Get(h);
+    if (!o) return "gone\n";
+    std::ostringstream out;
+    const Engine::Vec3 at = o->LocalPosition();
+    out << o->Name() << (o->ActiveSelf() ? " on" : " off") << " layer " << o->Layer() << " at " << at.x << ','
+        << at.y << ',' << at.z;
+    if (const auto* r = o->GetComponent<Engine::LineRenderer>()) {
+        out << " line";
+        for (int i = 0; i < r->PositionCount(); ++i)
+            out << ' ' << r->GetPosition(i).x << ',' << r->GetPosition(i).y << ',' << r->GetPosition(i).z;
+        for (const Engine::Color c : {r->StartColor(), r->EndColor()})
+            out << " rgba " << c.r << ',' << c.g << ',' << c.b << ',' << c.a;
+        out << " width " << r->StartWidth() << ',' << r->EndWidth() << (r->Enabled() ? "" : " disabled");
+    }
+    if (const auto* c = o->GetComponent<Engine::Collider2D>()) {
+        out << " collider " << int(c->Type());
+        for (const Engine::Vec2 p : c->Points())
+            out << ' ' << p.x << ',' << p.y;
+        out << " radius " << c->EdgeRadius() << (c->IsTrigger() ? " trigger" : "")
+            << (c->Enabled() ? " enabled" : " disabled");
+    }
+    out << '\n';
+    for (const Engine::ObjectHandle child : o->Children())
+        out << Describe(scene, child);
+    return out.str();
+}
+
+TEST_F(WorldFixture, ARemovedPathsViewIsTheNextPathsRebuiltAsIfNew) {
+    WorldPathsContainer& paths = world.PathsContainer();
+    WorldPath& old = paths.AddPath({0.f, 0.f}, {4.f, 0.f}, Green);
+    old.SetColorOneLine(Red);
+    old.SetDoubleLine(Blue);
+    old.SetActiveCollider(true); // removed mid-swipe
+    NextFrame();
+    const Engine::ObjectHandle oldView = old.Handle();
+    paths.RemovePath(old);
+    paths.RemovePath(old);             // once parked, it stays parked once
+    paths.RemovePath(paths.Preview()); // the preview is never parked
+    EXPECT_EQ(paths.ParkedCount(), 1u);
+    EXPECT_FALSE(old.Object().ActiveSelf());
+    const auto mask = Engine::Layers::MaskOf(World::WorldLayers::Path);
+    EXPECT_FALSE(scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, mask));
+
+    const auto before = TestSupport::AllocationCount();
+    WorldPath& path = paths.AddPath({1.f, 2.f}, {1.f, 7.f}, Red);
+    path.SetColorOneLine(Green);
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    EXPECT_EQ(path.Handle(), oldView);
+    EXPECT_EQ(paths.ParkedCount(), 0u);
+
+    // The same path made in a world that never had one.
+    Engine::Scene freshScene;
+    WorldCtx fresh(freshScene);
+    fresh.Init();
+    WorldPath& made = fresh.PathsContainer().AddPath({1.f, 2.f}, {1.f, 7.f}, Red);
+    made.SetColorOneLine(Green);
+    EXPECT_EQ(Describe(scene, path.Handle()), Describe(freshScene, made.Handle()));
+
+    // A swipe finds it at its new place only.
+    path.SetActiveCollider(true);
+    EXPECT_FALSE(scene.Physics().Linecast({2.f, -1.f}, {2.f, 1.f}, mask));
+    EXPECT_EQ(scene.Physics().Linecast({0.f, 4.f}, {2.f, 4.f}, mask).object, path.Handle());
+}
+
+// A view taken again stands where a new one would: drawn after the paths made before it, and behind
+// them when a query meets both at once.
+TEST_F(WorldFixture, ATakenViewComesAfterThePathsMadeBeforeIt) {
+    WorldPathsContainer& paths = world.PathsContainer();
+    WorldPath& first = paths.AddPath({0.f, 0.f}, {4.f, 0.f}, Green);
+    const Engine::ObjectHandle firstView = first.Handle();
+    WorldPath& second = paths.AddPath({0.f, 0.f}, {0.f, 4.f}, Green);
+    paths.RemovePath(first);
+    WorldPath& third = paths.AddPath({0.f, 0.f}, {4.f, 0.f}, Green);
+    ASSERT_EQ(third.Handle(), firstView);
+
+    std::vector<Engine::ObjectHandle> order;
+    for (const Engine::ObjectHandle h : scene.Get(paths.Handle())->Children())
+        order.push_back(h);
+    EXPECT_EQ(order,
+              (std::vector<Engine::ObjectHandle>{paths.Preview().Handle(), second.Handle(), firstView}));
+
+    second.SetActiveCollider(true);
+    third.SetActiveCollider(true);
+    // A swipe that starts inside both meets them at once: the one made first is cut.
+    const auto mask = Engine::Layers::MaskOf(World::WorldLayers::Path);
+    EXPECT_EQ(scene.Physics().Linecast({0.1f, 0.1f}, {1.f, 1.f}, mask).object, second.Handle());
 }
 
 TEST_F(WorldFixture, TrailFollowsTheSwipeWhileShown) {

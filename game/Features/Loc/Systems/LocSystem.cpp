@@ -13,6 +13,8 @@
 #include "game/UI/Main/UiFightScreen.h"
 #include "game/World/WorldCtx.h"
 #include "game/World/WorldLoc.h"
+#include "game/World/WorldPath.h"
+#include "game/World/WorldPathsContainer.h"
 #include "game/World/WorldTower.h"
 #include "game/World/WorldUnit.h"
 
@@ -76,7 +78,8 @@ void LocSystem::ClearPaths() {
             DestroyUnit(u);
         for (Quib::QuibEnt u : *path.UnitsBtoA)
             DestroyUnit(u);
-        if (path.View.IsSet()) _world->DestroyObject(path.View.Object());
+        if (World::WorldPath* view = path.View.Get(_world->Scene()))
+            _world->PathsContainer().RemovePath(*view);
         _ecs->DestroyEnt(e);
     }
 }

@@ -95,7 +95,7 @@ void PathCreateSystem::CreatePath(Quib::QuibEnt a, Quib::QuibEnt b) {
         }
         // The same owner turns its own path round: the old direction retires.
         if (rev.IsCanSpawnA) --towerB.PathsCount;
-        if (rev.View.IsSet()) _world->DestroyObject(rev.View.Object());
+        if (World::WorldPath* view = rev.View.Get(scene)) _world->PathsContainer().RemovePath(*view);
         rev.View = {};
         _pathToBeRemovedTags.Add(reverse);
         _towerPathCountChangeEv.Add().Set(b);

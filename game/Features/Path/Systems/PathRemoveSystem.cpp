@@ -5,6 +5,7 @@
 #include "game/Helpers/PlayerHelper.h"
 #include "game/World/WorldCtx.h"
 #include "game/World/WorldPath.h"
+#include "game/World/WorldPathsContainer.h"
 
 namespace Game::Features::Path::Systems {
 
@@ -28,7 +29,7 @@ void PathRemoveSystem::DropEnd(Quib::QuibEnt towerEnt, bool isSpawning) {
 }
 
 void PathRemoveSystem::Retire(Quib::QuibEnt pathEnt, PathComp& path) {
-    if (path.View.IsSet()) _world->DestroyObject(path.View.Object());
+    if (World::WorldPath* view = path.View.Get(_world->Scene())) _world->PathsContainer().RemovePath(*view);
     path.View = {};
     _pathToBeRemovedTags.Add(pathEnt);
 }
