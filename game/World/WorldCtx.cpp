@@ -8,6 +8,7 @@
 #include "engine/Render/TextMesh.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Canvas.h"
+#include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "game/Configs/LocLayout.h"
 #include "game/Configs/SkeletonAsset.h"
@@ -309,6 +310,15 @@ void WorldCtx::ReserveEffects(std::span<const TemplateEffect* const> templates, 
     for (const TemplateEffect* tpl : templates)
         for (std::size_t n = missingOf(*tpl); n > 0; --n)
             NewCopy(*tpl, {}).Park();
+}
+
+void WorldCtx::ReservePips(std::span<WorldTower* const> towers, int pips) {
+    std::size_t more = 0;
+    for (WorldTower* t : towers)
+        if (auto* row = t ? t->PathCountContainer() : nullptr)
+            more += static_cast<std::size_t>(row->Reserve(pips));
+    _scene.ReserveComponents<Engine::RectTransform>(more);
+    _scene.ReserveComponents<Engine::Image>(more);
 }
 
 Tutor::WorldTutor& WorldCtx::WorldTutor() const {

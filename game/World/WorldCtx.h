@@ -65,6 +65,9 @@ public:
     // Copies of each effect made ahead, so that `copies` of them are ready to play (beside those
     // playing), with room for their particles: playing that many more at once costs the heap nothing.
     void ReserveEffects(std::span<const TemplateEffect* const> templates, int copies);
+    // Room for each tower's row of pips to hold `pips`, so that the rows growing to that costs the heap
+    // nothing.
+    void ReservePips(std::span<WorldTower* const> towers, int pips);
 
     // The location spawned last, or null (also once it has been destroyed).
     WorldLoc* CurrentLoc() const;

@@ -22,6 +22,14 @@ void PathCountContainerView::AddItem() {
     AlignNextFrame();
 }
 
+int PathCountContainerView::Reserve(int count) {
+    const int more = count - ItemsCount();
+    if (more <= 0) return 0;
+    _items.reserve(static_cast<std::size_t>(count));
+    GetScene().ReserveChildren(Handle(), static_cast<std::size_t>(more));
+    return more;
+}
+
 void PathCountContainerView::RemoveItem() {
     if (_items.empty()) return;
     GetScene().Destroy(_items.back());

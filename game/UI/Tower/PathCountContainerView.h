@@ -22,6 +22,10 @@ public:
     void AddItem();
     // Drops the newest pip; the row is aligned again a frame later.
     void RemoveItem();
+    // Room in the row for `count` pips in all (its lists; the scene's blocks for the pips are the
+    // caller's to reserve, for all rows at once), so that adding up to that many asks the heap for
+    // nothing. Returns how many pips that is beyond those there are.
+    int Reserve(int count);
     // Every pip inactive, then the oldest pathCount of them active.
     void SetActivePathCount(int pathCount);
 

@@ -171,6 +171,35 @@ TEST_F(WorldFixture, PathCounterAddsAndDropsTheNewestPips) {
         EXPECT_FALSE(scene.Exists(h));
 }
 
+// Rows with room made for their pips grow to it, drop and grow again without the heap.
+TEST_F(WorldFixture, PipsWithRoomMadeForThemCostTheHeapNothing) {
+    const std::vector<WorldTower*> towers = world.SpawnLoc(layout);
+    ASSERT_GE(towers.size(), 2u);
+    towers[0]->SetPathCounter(0);
+    world.ReservePips(towers, 4);
+    // The scene's own lists warm up: two pips a row, and more objects freed at once than pips.
+    for (WorldTower* t : towers)
+        t->SetPathCounter(1);
+    for (WorldTower* t : towers)
+        t->SetPathCounter(0);
+    for (int i = 0; i < 16; ++i)
+        scene.Destroy(scene.Create("Freed"));
+    NextFrame();
+    scene.FlushDestroyed();
+    const auto before = TestSupport::AllocationCount();
+    for (int round = 0; round < 3; ++round) {
+        for (WorldTower* t : towers)
+            t->SetPathCounter(3);
+        NextFrame();
+        for (WorldTower* t : towers)
+            t->SetPathCounter(round);
+        NextFrame();
+        scene.FlushDestroyed();
+    }
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    EXPECT_EQ(towers[1]->PathCountContainer()->ItemsCount(), 3);
+}
+
 TEST_F(WorldFixture, ActivePathCountLightsTheOldestPips) {
     WorldTower& t = *world.SpawnLoc(layout)[0];
     auto& pips = *t.PathCountContainer();

@@ -129,6 +129,8 @@ void LocSystem::SpawnLoc() {
          {_configs->Effects.UpTowerPS, _configs->Effects.DownTowerPS, _configs->Effects.PoofTowerPS})
         if (fx) effects[n++] = fx;
     _world->ReserveEffects(std::span(effects.data(), n), static_cast<int>(loc.Towers.size()));
+    // A tower's row shows one pip a level.
+    _world->ReservePips(views, static_cast<int>(_configs->Battle.TowerLvlToMaxUnitsCount.size()));
     _locSpawnEv.Add();
     _resetLocRewardCmd.Add();
 }
