@@ -189,6 +189,28 @@ void BM_FilterTwoComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterTwoComponents)->Arg(Million)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The same loop once churn has scattered the members over the pool: every other member lost its component
+// and got it back in reverse order, so neighbouring members' components no longer lie side by side.
+void BM_FilterOneComponentScattered(benchmark::State& state) {
+    const int count = int(state.range(0));
+    OneComponent w(count);
+    std::vector<QuibEnt> churned;
+    for (QuibEnt e : w.filter)
+        if (e.Id % 2 == 0) churned.push_back(e);
+    for (QuibEnt e : churned)
+        w.pos.Remove(e);
+    for (auto it = churned.rbegin(); it != churned.rend(); ++it)
+        w.pos.Add(*it).X = float(it->Id);
+    AgainstDense(
+        state, count,
+        [&] {
+            for (auto [e, p] : w.filter.Each(w.pos))
+                p.X += 1.0f;
+        },
+        [&] { w.Dense(); });
+}
+BENCHMARK(BM_FilterOneComponentScattered)->Arg(Million)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // The handle loop with a checked Get per component, as most systems write it.
 void BM_FilterOneComponentGet(benchmark::State& state) {
     const int count = int(state.range(0));

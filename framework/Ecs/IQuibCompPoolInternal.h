@@ -29,6 +29,8 @@ public:
     virtual void* SlotOf(QuibEnt ent) = 0;
     // The address of the pool's first storage chunk, which lasts as long as the pool.
     virtual std::uintptr_t SlotsBase() const = 0;
+    // The bytes of one slot: neighbouring slots of a chunk lie this far apart.
+    virtual std::uint32_t SlotSize() const = 0;
     virtual void RemoveWithoutCb(QuibEnt ent) = 0;
     virtual void Clear() = 0;
 

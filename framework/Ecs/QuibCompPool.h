@@ -124,6 +124,7 @@ public:
     std::uintptr_t SlotsBase() const override {
         return reinterpret_cast<std::uintptr_t>(_set.Chunks()[0].get());
     }
+    std::uint32_t SlotSize() const override { return sizeof(T); }
 
     void RemoveWithoutCb(QuibEnt ent) override {
         Cell& cell = _cells[static_cast<std::size_t>(ent.Id)];

@@ -12,8 +12,10 @@ QuibFilterCore::QuibFilterCore(const QuibEntities& entities,
                                std::vector<IQuibCompPoolInternal*> excCompsPools)
     : _incCompsPools(std::move(incCompsPools)), _excCompsPools(std::move(excCompsPools)),
       _incSlots(_incCompsPools.size(), std::vector<std::int32_t>(1)) {
-    for (const IQuibCompPoolInternal* pool : _incCompsPools)
+    for (const IQuibCompPoolInternal* pool : _incCompsPools) {
         _incBases.push_back(pool->SlotsBase());
+        _incSizes.push_back(pool->SlotSize());
+    }
     for (std::int32_t id : entities.AliveIds()) {
         const QuibEnt ent = entities.HandleOf(id);
         if (IsSuitable(ent)) AddEntity(ent);
@@ -65,6 +67,7 @@ std::int32_t QuibFilterCore::IncIndexOf(const IQuibCompPoolInternal& pool) const
 
 void QuibFilterCore::Clear() {
     ++_changeStamp;
+    RunsChangedFrom(0);
     _entitiesCount = 0;
     _delayedOpsCount = 0;
     std::fill(_entityIdToIdx.begin(), _entityIdToIdx.end(), -1);
@@ -80,6 +83,8 @@ bool QuibFilterCore::IsSuitable(QuibEnt ent) const {
 
 void QuibFilterCore::AddEntity(QuibEnt ent) {
     QuibArrayHelper::ResizeOnDemand(_entities, _entitiesCount);
+    // Room for every span end a loop may use, made as the members grow rather than in a loop.
+    QuibArrayHelper::ResizeOnDemand(_runEnds, _entitiesCount / MinRun + 1);
     QuibArrayHelper::ResizeOnDemand(_entityIdToIdx, ent.Id, -1);
     const auto at = static_cast<std::size_t>(_entitiesCount);
     for (std::size_t k = 0; k < _incSlots.size(); ++k) {
@@ -90,6 +95,7 @@ void QuibFilterCore::AddEntity(QuibEnt ent) {
     }
     _entities[at] = ent;
     _entityIdToIdx[static_cast<std::size_t>(ent.Id)] = _entitiesCount++;
+    _runsDirty = true;
 }
 
 void QuibFilterCore::TryRemoveEntity(QuibEnt ent) {
@@ -99,6 +105,7 @@ void QuibFilterCore::TryRemoveEntity(QuibEnt ent) {
     if (idx == -1) return;
     _entityIdToIdx[id] = -1;
     const std::int32_t last = --_entitiesCount;
+    RunsChangedFrom(idx);
     if (idx != last) {
         const QuibEnt moved = _entities[static_cast<std::size_t>(last)];
         _entities[static_cast<std::size_t>(idx)] = moved;
@@ -106,6 +113,46 @@ void QuibFilterCore::TryRemoveEntity(QuibEnt ent) {
             slots[static_cast<std::size_t>(idx)] = slots[static_cast<std::size_t>(last)];
         _entityIdToIdx[static_cast<std::size_t>(moved.Id)] = idx;
     }
+}
+
+const std::int32_t* QuibFilterCore::IncRuns() {
+    if (_slotsSpread) return nullptr;
+    // Members change only while no iteration is open, or in a clear, which sends open loops to the checked
+    // path: no open loop walks a table rebuilt here.
+    if (_runsDirty) BuildRuns();
+    return _runsScattered ? nullptr : _runEnds.data();
+}
+
+bool QuibFilterCore::ContinuesRun(std::size_t idx) const {
+    for (std::size_t k = 0; k < _incSlots.size(); ++k) {
+        const std::int64_t step = std::int64_t{_incSlots[k][idx]} - _incSlots[k][idx - 1];
+        if (step != _incSizes[k]) return false;
+    }
+    return true;
+}
+
+// Ends below the first changed member stay; the rest is found again, stopping once there are too many.
+void QuibFilterCore::BuildRuns() {
+    _runsDirty = false;
+    const std::int32_t from = std::min(_runsUpTo, _entitiesCount);
+    while (_runsCount > 0 && _runEnds[static_cast<std::size_t>(_runsCount - 1)] >= from)
+        --_runsCount;
+    const std::int32_t most = _entitiesCount / MinRun + 1;
+    std::int32_t i = std::max(from, std::int32_t{1});
+    for (; i < _entitiesCount; ++i) {
+        if (ContinuesRun(static_cast<std::size_t>(i))) continue;
+        if (_runsCount + 1 >= most) break;
+        QuibArrayHelper::ResizeOnDemand(_runEnds, _runsCount);
+        _runEnds[static_cast<std::size_t>(_runsCount++)] = i;
+    }
+    _runsScattered = i < _entitiesCount;
+    if (_runsScattered) {
+        _runsUpTo = i;
+        return;
+    }
+    QuibArrayHelper::ResizeOnDemand(_runEnds, _runsCount);
+    _runEnds[static_cast<std::size_t>(_runsCount++)] = _entitiesCount;
+    _runsUpTo = _entitiesCount;
 }
 
 void QuibFilterCore::AddDelayedOp(bool isTryAdd, QuibEnt ent) {

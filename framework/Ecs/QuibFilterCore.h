@@ -121,6 +121,14 @@ public:
         offset = static_cast<std::int32_t>(wide);
         return offset == wide;
     }
+    // Spans of consecutive members whose components lie one after another in every included pool, so that
+    // a loop steps a pointer along a span instead of reading each member's offset: their ends in member
+    // order (the last is Count()), or null when the members are too scattered for that to pay or the
+    // slots are spread. Valid while ChangeStamp() stays as it was when the iteration opened; brought up to
+    // date here from the first member changed since.
+    const std::int32_t* IncRuns();
+    // Fewer members per span than this on average and loops read the offsets instead.
+    static constexpr std::int32_t MinRun = 16;
     // The position of a pool in the include list, or -1.
     std::int32_t IncIndexOf(const IQuibCompPoolInternal& pool) const;
     std::uint64_t ChangeStamp() const { return _changeStamp; }
@@ -138,6 +146,13 @@ private:
     void TryRemoveEntity(QuibEnt ent);
     void AddDelayedOp(bool isTryAdd, QuibEnt ent);
     void ApplyDelayedOps();
+    // Member `idx` continues the span of member idx - 1 in every included pool.
+    bool ContinuesRun(std::size_t idx) const;
+    void BuildRuns();
+    void RunsChangedFrom(std::int32_t idx) {
+        _runsDirty = true;
+        if (idx < _runsUpTo) _runsUpTo = idx;
+    }
     [[noreturn]] static void ThrowNotOnEntity();
 
     std::vector<IQuibCompPoolInternal*> _incCompsPools;
@@ -145,6 +160,12 @@ private:
     std::vector<QuibEnt> _entities = std::vector<QuibEnt>(1);
     std::vector<std::vector<std::int32_t>> _incSlots; // per included pool, parallel to _entities
     std::vector<std::uintptr_t> _incBases;            // per included pool
+    std::vector<std::uint32_t> _incSizes;             // per included pool: bytes of one slot
+    std::vector<std::int32_t> _runEnds = std::vector<std::int32_t>(1);
+    std::int32_t _runsCount = 0;
+    std::int32_t _runsUpTo = 0; // every span end below this member still holds
+    bool _runsDirty = true;
+    bool _runsScattered = false;
     bool _slotsSpread = false;
     std::int32_t _entitiesCount = 0;
     std::uint64_t _changeStamp = 0;

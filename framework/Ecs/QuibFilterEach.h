@@ -16,8 +16,10 @@ namespace Quib {
 // One iteration of a filter that hands out its members with their components:
 // `for (auto [e, pos, vel] : filter.Each(positions, velocities))`. Each pool must be one the filter
 // includes. The components are found through the slots the filter keeps beside its members, with no
-// lookup per entity; once a change is queued during the iteration (or was queued before it opened), the
-// rest of it finds them through the pools' checked path and passes over members that lost one of them.
+// lookup per entity: along a span of members whose components lie one after another a step moves a pointer
+// on, elsewhere it reads the member's offset. Once a change is queued during the iteration (or was queued
+// before it opened), the rest of it finds them through the pools' checked path and passes over members
+// that lost one of them.
 template <IsCompEntry... T> class QuibFilterEach {
     static constexpr std::size_t N = sizeof...(T);
 
@@ -30,7 +32,9 @@ public:
             _bases[k++] = core.IncBase(inc);
         }
         // Queued changes may already have taken slots from members: checked from the start.
-        _stamp = core.HasQueuedChanges() || core.SlotsSpread() ? Checked : core.ChangeStamp();
+        const bool checked = core.HasQueuedChanges() || core.SlotsSpread();
+        _stamp = checked ? Checked : core.ChangeStamp();
+        _runEnds = checked ? nullptr : core.IncRuns();
     }
     QuibFilterEach(const QuibFilterEach&) = delete;
     QuibFilterEach& operator=(const QuibFilterEach&) = delete;
@@ -41,11 +45,12 @@ public:
         std::tuple<QuibEnt, T&...> operator*() const { return At(std::index_sequence_for<T...>{}); }
         Iterator& operator++() {
             ++_cursor;
+            Step(std::index_sequence_for<T...>{});
             return *this;
         }
         struct Sentinel {};
         // The step test also passes over members that lost a component once a change was queued, and
-        // notes which path the next read takes.
+        // finds the components of the member it stops on.
         friend bool operator!=(const Iterator& it, Sentinel) { return it.Valid(); }
         friend bool operator==(const Iterator& it, Sentinel) { return !it.Valid(); }
 
@@ -53,28 +58,50 @@ public:
         friend class QuibFilterEach;
         Iterator(const QuibFilterEach& owner, std::int32_t cursor)
             : _owner(&owner), _entities(owner._enumerator.Entities()), _slots(owner._slots),
-              _bases(owner._bases), _stampNow(owner._core->ChangeStampPtr()), _stamp(owner._stamp),
-              _count(owner._enumerator.EntitiesCount()), _cursor(cursor) {}
+              _bases(owner._bases), _runEnds(owner._runEnds), _stampNow(owner._core->ChangeStampPtr()),
+              _stamp(owner._stamp), _count(owner._enumerator.EntitiesCount()), _cursor(cursor),
+              _spans(owner._runEnds != nullptr) {}
 
-        // No separate end test before the stamp test: that keeps the fast loop to one compare per step.
+        // Along a span one compare (the stamp test folds away when the loop writes nothing it could alias);
+        // the span's end, the end and a queued change take the cold path.
         bool Valid() const {
-            _checked = *_stampNow != _stamp;
-            if (_checked) [[unlikely]]
-                _cursor = _owner->NextWithAll(_cursor);
-            return _cursor < _count;
+            if (*_stampNow != _stamp) [[unlikely]]
+                return Enter(std::index_sequence_for<T...>{});
+            if (_spans) {
+                if (_cursor == _runEnd) [[unlikely]]
+                    return Enter(std::index_sequence_for<T...>{});
+                return true;
+            }
+            if (_cursor >= _count) return false;
+            FromOffsets(std::index_sequence_for<T...>{});
+            return true;
         }
+
+        // Finds the components of the member at the cursor: the start of a span, or any member once checked.
+        template <std::size_t... K> bool Enter(std::index_sequence<K...> ks) const {
+            if (*_stampNow != _stamp) [[unlikely]] { // for good: the stamp only moves on
+                const Found found = _owner->NextChecked(_cursor);
+                _cursor = found.Cursor;
+                _at = found.At;
+                return _cursor < _count;
+            }
+            if (_cursor >= _count) return false;
+            if (_spans) _runEnd = *_runEnds++;
+            FromOffsets(ks);
+            return true;
+        }
+        template <std::size_t... K> void FromOffsets(std::index_sequence<K...>) const {
+            ((_at[K] = _bases[K] + static_cast<std::uintptr_t>(std::intptr_t{_slots[K][_cursor]})), ...);
+        }
+        template <std::size_t... K> void Step(std::index_sequence<K...>) { ((_at[K] += sizeof(T)), ...); }
 
         template <std::size_t... K> std::tuple<QuibEnt, T&...> At(std::index_sequence<K...>) const {
-            const QuibEnt ent = _entities[_cursor];
-            if (_checked) [[unlikely]]
-                return {ent, _owner->template CheckedGet<K>(ent)...};
-            return {ent, AtOffset<T>(_bases[K], _slots[K][_cursor])...};
+            return {_entities[_cursor], Deref<T>(_at[K])...};
         }
 
-        // An offset may reach across the pool's separate chunks, where pointer arithmetic may not go: the
-        // address is made from integers.
-        template <class C> static C& AtOffset(std::uintptr_t base, std::int32_t offset) {
-            const std::uintptr_t at = base + static_cast<std::uintptr_t>(std::intptr_t{offset});
+        // An address may reach across the pool's separate chunks, where pointer arithmetic may not go: it is
+        // made from integers.
+        template <class C> static C& Deref(std::uintptr_t at) {
             return *reinterpret_cast<C*>(at); // NOLINT(performance-no-int-to-ptr): see above
         }
 
@@ -82,11 +109,14 @@ public:
         const QuibEnt* _entities;
         std::array<const std::int32_t*, N> _slots;
         std::array<std::uintptr_t, N> _bases;
+        mutable std::array<std::uintptr_t, N> _at{}; // the components of the member at the cursor
+        mutable const std::int32_t* _runEnds;        // the end of the next span
         const std::uint64_t* _stampNow;
         std::uint64_t _stamp;
         std::int32_t _count;
         mutable std::int32_t _cursor; // moved on by the step test past members that lost a component
-        mutable bool _checked = false;
+        mutable std::int32_t _runEnd = 0;
+        bool _spans;
     };
 
     Iterator begin() const { return Iterator(*this, 0); }
@@ -104,19 +134,24 @@ private:
         return static_cast<std::size_t>(k);
     }
 
-    // Kept out of line so the fast path stays small.
-    template <std::size_t K>
-    [[gnu::noinline]] std::tuple_element_t<K, std::tuple<T...>>& CheckedGet(QuibEnt ent) const {
-        return std::get<K>(_pools)->Get(ent);
-    }
-
-    // The first position from `cursor` on whose member still has every component.
-    std::int32_t NextWithAll(std::int32_t cursor) const {
+    struct Found {
+        std::int32_t Cursor;
+        std::array<std::uintptr_t, N> At;
+    };
+    // The first position from `cursor` on whose member still has every component, with their addresses
+    // (the count when there is none). Kept out of line so the fast loop stays small.
+    [[gnu::noinline]] Found NextChecked(std::int32_t cursor) const {
         const QuibEnt* entities = _enumerator.Entities();
         const std::int32_t count = _enumerator.EntitiesCount();
         while (cursor < count && !HasAll(entities[cursor], std::index_sequence_for<T...>{}))
             ++cursor;
-        return cursor;
+        Found found{cursor, {}};
+        if (cursor < count) found.At = AddressesOf(entities[cursor], std::index_sequence_for<T...>{});
+        return found;
+    }
+    template <std::size_t... K>
+    std::array<std::uintptr_t, N> AddressesOf(QuibEnt ent, std::index_sequence<K...>) const {
+        return {reinterpret_cast<std::uintptr_t>(&std::get<K>(_pools)->Get(ent))...};
     }
     template <std::size_t... K> bool HasAll(QuibEnt ent, std::index_sequence<K...>) const {
         return (std::get<K>(_pools)->Has(ent) && ...);
@@ -128,6 +163,7 @@ private:
     std::array<const std::int32_t*, N> _slots{};
     std::array<std::uintptr_t, N> _bases{};
     std::uint64_t _stamp = 0;
+    const std::int32_t* _runEnds = nullptr;
 };
 
 } // namespace Quib

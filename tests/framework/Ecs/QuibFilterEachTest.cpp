@@ -114,6 +114,124 @@ TEST(QuibFilterEach, ChangesDuringIterationNeverHandOutAnotherEntitysComponent) 
     }
 }
 
+// Members whose components lie side by side are walked by stepping along them; wherever that stops (a
+// removal moved a member in, churn reordered the slots, a pool chunk ends, members were added after a
+// walk) each member must still come with exactly its own components, in the filter's order.
+TEST(QuibFilterEach, EveryLayoutHandsOutTheMembersOwnComponentsInFilterOrder) {
+    struct Case {
+        const char* name;
+        int count;
+        std::function<void(World&, std::vector<QuibEnt>&)> reshape;
+    };
+    auto walk = [](World& w) {
+        for (auto [e, x] : w.filter.Each(w.a))
+            (void)x;
+    };
+    const Case cases[] = {
+        {"side by side", 100, [](World&, auto&) {}},
+        {"over several pool chunks", 10'000, [](World&, auto&) {}},
+        {"a removal moves the last member in", 100, [](World& w, auto& e) { w.a.Remove(e[50]); }},
+        {"churn reversed every other slot", 200,
+         [](World& w, auto& e) {
+             for (std::size_t i = 0; i < e.size(); i += 2)
+                 w.a.Remove(e[i]);
+             for (std::size_t i = e.size(); i > 0; i -= 2)
+                 w.a.Add(e[i - 2]).V = 1000 + static_cast<int>(i);
+         }},
+        {"members added after a walk", 100,
+         [&walk](World& w, auto&) {
+             walk(w);
+             for (int i = 0; i < 100; ++i)
+                 w.WithA(500 + i);
+         }},
+        {"members removed after a walk", 100,
+         [&walk](World& w, auto& e) {
+             walk(w);
+             for (const std::size_t i : {98u, 3u, 40u})
+                 w.a.Remove(e[i]);
+             w.WithA(7);
+         }},
+    };
+    for (const auto& c : cases) {
+        World w;
+        auto ab = w.ecs.GetFilter<QuibFilter<A, B>>();
+        std::vector<QuibEnt> e;
+        for (int i = 0; i < c.count; ++i) {
+            e.push_back(w.WithA(i));
+            if (i % 7 != 0) w.b.Add(e.back()).W = i; // the pair filter skips every seventh
+        }
+        c.reshape(w, e);
+        std::vector<QuibEnt> plain, each;
+        for (QuibEnt x : w.filter)
+            plain.push_back(x);
+        for (auto [x, comp] : w.filter.Each(w.a)) {
+            ASSERT_EQ(&comp, &w.a.Get(x)) << c.name;
+            each.push_back(x);
+        }
+        EXPECT_EQ(each, plain) << c.name;
+        plain.clear();
+        each.clear();
+        for (QuibEnt x : ab)
+            plain.push_back(x);
+        for (auto [x, y, z] : ab.Each(w.b, w.a)) {
+            ASSERT_EQ(&y, &w.b.Get(x)) << c.name;
+            ASSERT_EQ(&z, &w.a.Get(x)) << c.name;
+            each.push_back(x);
+        }
+        EXPECT_EQ(each, plain) << c.name;
+    }
+}
+
+// Changes inside long walks: the pool growing new chunks under the loop, a nested walk of the same filter,
+// and a change queued by a nested walk, which the outer one then respects.
+TEST(QuibFilterEach, LongWalksSurviveGrowthNestingAndNestedChanges) {
+    World w;
+    std::vector<QuibEnt> e;
+    for (int i = 0; i < 100; ++i)
+        e.push_back(w.WithA(i));
+
+    int visited = 0;
+    A* first = nullptr;
+    for (auto [x, comp] : w.filter.Each(w.a)) {
+        if (!first) {
+            first = &comp;
+            for (int i = 0; i < 20'000; ++i) // several new chunks for the pool
+                w.WithA(-1);
+        }
+        ASSERT_EQ(&comp, &w.a.Get(x));
+        ++visited;
+    }
+    EXPECT_EQ(visited, 100);
+    EXPECT_EQ(first, &w.a.Get(e[0])); // the slot did not move
+    EXPECT_EQ(w.filter.Count(), 20'100);
+    w.ecs.Clear();
+    e.clear();
+    for (int i = 0; i < 100; ++i)
+        e.push_back(w.WithA(i));
+
+    std::vector<int> outer, inner;
+    for (auto [x, comp] : w.filter.Each(w.a)) {
+        outer.push_back(comp.V);
+        if (comp.V != 50) continue;
+        for (auto [y, c2] : w.filter.Each(w.a)) {
+            ASSERT_EQ(&c2, &w.a.Get(y));
+            inner.push_back(c2.V);
+        }
+        w.a.Remove(e[70]);
+        w.WithA(1000); // takes the slot e[70] gave up
+        EXPECT_EQ(w.OpenIterations(), 1);
+    }
+    std::vector<int> all(100), allBut70;
+    for (int i = 0; i < 100; ++i) {
+        all[static_cast<std::size_t>(i)] = i;
+        if (i != 70) allBut70.push_back(i);
+    }
+    EXPECT_EQ(inner, all);
+    EXPECT_EQ(outer, allBut70);
+    EXPECT_EQ(w.filter.Count(), 100);
+    EXPECT_EQ(w.OpenIterations(), 0);
+}
+
 TEST(QuibFilterEach, OpenedWhileChangesAreQueuedTakesTheCheckedPath) {
     World w;
     const std::vector<QuibEnt> e{w.WithA(1), w.WithA(2), w.WithA(3)};
