@@ -57,8 +57,10 @@ void WorldPathsContainer::RemovePath(WorldPath& path) {
 }
 
 WorldPath& WorldPathsContainer::Build() {
-    // Room to park every view there is, made in a frame that asks the heap anyway.
+    // Room to park every view there is, and under the container for each to move last (a view moved
+    // leaves a gap until the gaps are closed), made in a frame that asks the heap anyway.
     if (_parked.capacity() < ++_built) _parked.reserve(2 * _built);
+    if ((_built & (_built - 1)) == 0) _scene.ReserveChildren(_root, _built);
     return WorldPath::Build(_scene, _root);
 }
 

@@ -5,6 +5,7 @@
 #include "game/World/WorldPath.h"
 #include "game/World/WorldTower.h"
 #include "tests/game/Battle/BattleFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -277,6 +278,31 @@ TEST(PathRetired, ItsViewGoesToTheNextPathWithoutItsUnits) {
               std::vector<Quib::QuibEnt>{there});
     EXPECT_EQ(std::vector<Quib::QuibEnt>(retired.UnitsBtoA->begin(), retired.UnitsBtoA->end()),
               std::vector<Quib::QuibEnt>{back});
+}
+
+// A path made while the one it replaces still has units walking takes lists of its own, made ahead
+// with room for a full garrison: filling them asks the heap for nothing.
+TEST(PathRetired, ThePathMadeAfterItHasListsWithRoomForAFullGarrison) {
+    Battle f;
+    f.DrawPaths({{1, 3}});
+    const Quib::QuibEnt old = f.LivePath(1, 3);
+    f.AddUnit(old, true, 1, EUnitType::Easy);
+    f.CutPath(old);
+    f.Frame();
+    f.DrawPaths({{1, 3}});
+    ASSERT_TRUE(f.HasLivePath(1, 3));
+    const auto& made = f.PathOf(f.LivePath(1, 3));
+    const auto room = static_cast<std::size_t>(f.Configs().Battle.MaxUnitsCount());
+    for (const auto& list : {made.UnitsAtoB, made.UnitsBtoA}) {
+        EXPECT_NE(list, f.PathOf(old).UnitsAtoB);
+        EXPECT_NE(list, f.PathOf(old).UnitsBtoA);
+        EXPECT_GE(list->Capacity(), room);
+        const auto before = TestSupport::AllocationCount();
+        for (std::size_t i = 0; i < room; ++i)
+            list->push_back(Quib::QuibEnt{});
+        EXPECT_EQ(TestSupport::AllocationCount(), before);
+        list->clear();
+    }
 }
 
 // The obstacle cast runs from tower A itself to B's start point: a rock that only the line between

@@ -3,6 +3,12 @@
 #include "game/Features/Enemy/Systems/EnemyBrainSystem.h"
 #include "game/Features/Human/Systems/HumanPathCreateSystem.h"
 #include "game/Features/Human/Systems/HumanPathRemoveSystem.h"
+#include "game/Features/Path/Commands/PathCreateCmd.h"
+#include "game/Features/Path/Commands/PathRemoveCmd.h"
+#include "game/Features/Path/Components/PathToBeRemovedTag.h"
+#include "game/Features/Path/Systems/PathCacheRemoveSystem.h"
+#include "game/Features/Path/Systems/PathCreateSystem.h"
+#include "game/Features/Path/Systems/PathRemoveSystem.h"
 #include "game/Features/Projectile/Components/BulletComp.h"
 #include "game/Features/Projectile/Systems/BulletsSystem.h"
 #include "game/Features/Towers/Systems/TowerTurretSystem.h"
@@ -88,6 +94,53 @@ TEST_F(SteadyBattleFrames, ASwipeInProgressAllocatesNothing) {
         _rig.Frame();
     }
     EXPECT_EQ(TestSupport::AllocationCount(), before);
+}
+
+// A path drawn and cut while the units of the path cut before still walk, over and over. Once the battle
+// has had as many paths at once, doing it again asks the heap for nothing: the cut path's view is parked
+// and taken again, the new path's lists come from the free ones, and the ECS keeps its room.
+TEST(SteadyPaths, DrawingAndCuttingAPathAllocatesNothingOnceWarm) {
+    SystemsRig rig{{.Area = 1, .Loc = 1, .Seed = 1, .Tune = {}, .LayOutTowers = true}};
+    rig.Add<Features::Path::Systems::PathCreateSystem>();
+    rig.Add<Features::Path::Systems::PathRemoveSystem>();
+    rig.Add<Features::Path::Systems::PathCacheRemoveSystem>();
+    rig.Start();
+    using Features::Path::Components::PathComp;
+    auto paths = rig.Comps<PathComp>();
+    auto live =
+        rig.Quib()
+            .Ecs()
+            .GetFilter<Quib::QuibFilter<PathComp>::Exc<Features::Path::Components::PathToBeRemovedTag>>();
+    // Entities standing in for the units still walking a cut path.
+    std::vector<Quib::QuibEnt> walkers;
+    for (int i = 0; i < 16; ++i)
+        walkers.push_back(rig.Quib().Ecs().CreateEnt());
+    const Quib::QuibEnt from = rig.Tower(0);
+    const Quib::QuibEnt to = rig.Tower(4);
+    int made = 0;
+    auto drawAndCut = [&] {
+        rig.Write<Features::Path::Commands::PathCreateCmd>().Set(from, to);
+        rig.Frame();
+        for (Quib::QuibEnt p : live) {
+            paths.Get(p).UnitsAtoB->push_back(walkers[std::size_t(made++)]);
+            rig.Write<Features::Path::Commands::PathRemoveCmd>().Set(p);
+        }
+        rig.Frame();
+    };
+    for (int i = 0; i < 8; ++i)
+        drawAndCut();
+    ASSERT_EQ(made, 8);
+    // The walkers arrive: the cut paths go, their lists free again.
+    for (auto [p, path] : rig.Quib().Ecs().GetFilter<Quib::QuibFilter<PathComp>>().Each(paths))
+        path.UnitsAtoB->clear();
+    rig.Frame();
+    ASSERT_TRUE(rig.Paths().empty());
+
+    const auto before = TestSupport::AllocationCount();
+    for (int i = 0; i < 8; ++i)
+        drawAndCut();
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    EXPECT_EQ(made, 16);
 }
 
 // desert_1 against the enemy, the pointer player on the human side. The warm-up runs past the most

@@ -529,6 +529,19 @@ TEST_F(WorldFixture, ATakenViewComesAfterThePathsMadeBeforeIt) {
     // A swipe that starts inside both meets them at once: the one made first is cut.
     const auto mask = Engine::Layers::MaskOf(World::WorldLayers::Path);
     EXPECT_EQ(scene.Physics().Linecast({0.1f, 0.1f}, {1.f, 1.f}, mask).object, second.Handle());
+
+    // Parked and taken over and over, the views keep to the room made as they were built.
+    NextFrame();
+    WorldPath* older = &second;
+    WorldPath* newer = &third;
+    const auto before = TestSupport::AllocationCount();
+    for (int i = 0; i < 20; ++i) {
+        paths.RemovePath(*older);
+        WorldPath& again = paths.AddPath({0.f, 0.f}, {4.f, 4.f}, Green);
+        older = newer;
+        newer = &again;
+    }
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
 }
 
 TEST_F(WorldFixture, TrailFollowsTheSwipeWhileShown) {

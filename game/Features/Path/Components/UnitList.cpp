@@ -1,6 +1,7 @@
 #include "game/Features/Path/Components/UnitList.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Game::Features::Path::Components {
 
@@ -35,8 +36,16 @@ bool UnitList::RemoveLast(Quib::QuibEnt unit) {
     return false;
 }
 
+void UnitList::Reserve(std::size_t count) {
+    if (count > _ring.size()) Regrow(std::bit_ceil(count));
+}
+
 void UnitList::Grow() {
-    std::vector<Entry> bigger(_ring.empty() ? 8 : _ring.size() * 2);
+    Regrow(_ring.empty() ? 8 : _ring.size() * 2);
+}
+
+void UnitList::Regrow(std::size_t size) {
+    std::vector<Entry> bigger(size);
     for (std::size_t i = 0; i < _size; ++i)
         bigger[i] = At(i);
     _ring = std::move(bigger);

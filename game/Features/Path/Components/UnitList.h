@@ -112,6 +112,9 @@ public:
     void EraseAt(std::size_t index);
     // Removes the last occurrence of the unit; false when it is absent.
     bool RemoveLast(Quib::QuibEnt unit);
+    // Room for `count` units in all, so that filling it up to them asks the heap for nothing.
+    void Reserve(std::size_t count);
+    std::size_t Capacity() const { return _ring.size(); }
     // Keeps the buffer.
     void clear() {
         _head = 0;
@@ -127,6 +130,7 @@ public:
 private:
     std::size_t Mask() const { return _ring.size() - 1; }
     void Grow();
+    void Regrow(std::size_t size);
 
     std::vector<Entry> _ring; // a power of two long, or empty
     std::size_t _head = 0;

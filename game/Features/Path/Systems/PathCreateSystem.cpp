@@ -13,6 +13,7 @@
 #include "game/World/WorldPathsContainer.h"
 #include "game/World/WorldTower.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@ namespace Game::Features::Path::Systems {
 
 using Path::Components::PathComp;
 using Path::Components::UnitList;
+using Path::Components::UnitListRef;
 using Towers::Components::TowerComp;
 
 void PathCreateSystem::Init(Quib::IQuibSystemsInitData& initData) {
@@ -31,8 +33,10 @@ void PathCreateSystem::Init(Quib::IQuibSystemsInitData& initData) {
 
 void PathCreateSystem::Run() {
     if (!_battleService->IsPlayMode()) return;
+    const std::size_t taken = _listsTaken;
     for (auto& cmd : _pathCreateCmd)
         CreatePath(cmd.TowerA, cmd.TowerB);
+    if (_listsTaken != taken) KeepSpareUnitLists();
 }
 
 const Game::Color& PathCreateSystem::ColorOf(int playerId) const {
@@ -126,12 +130,47 @@ void PathCreateSystem::CreatePath(Quib::QuibEnt a, Quib::QuibEnt b) {
 }
 
 Features::Path::Components::UnitListRef PathCreateSystem::NewUnitList() {
-    for (const auto& list : _unitLists)
-        if (list.use_count() == 1) {
+    ++_listsTaken;
+    // A free list with room for a full garrison first, else any free one. The search goes on from
+    // where the last one stopped: the lists before it were taken lately.
+    const std::size_t room = GarrisonRoom();
+    const UnitListRef* small = nullptr;
+    for (std::size_t n = 0; n < _unitLists.size(); ++n) {
+        if (_nextList >= _unitLists.size()) _nextList = 0;
+        const UnitListRef& list = _unitLists[_nextList++];
+        if (list.use_count() != 1) continue;
+        if (list->Capacity() >= room) {
             list->clear();
             return list;
         }
+        if (!small) small = &list;
+    }
+    if (small) {
+        (*small)->clear();
+        return *small;
+    }
     return _unitLists.emplace_back(std::make_shared<UnitList>());
+}
+
+std::size_t PathCreateSystem::GarrisonRoom() const {
+    return static_cast<std::size_t>(std::max(0, _configs->Battle.MaxUnitsCount()));
+}
+
+// A path made while the one it replaces still has units walking needs lists of its own, and a busy
+// battle makes many such paths: once the free lists are down to one in 16, lists for a quarter more
+// are made at once, each with room for a full garrison, rather than one in each frame that makes a
+// path and its room unit by unit.
+void PathCreateSystem::KeepSpareUnitLists() {
+    std::size_t free = 0;
+    for (const auto& list : _unitLists)
+        free += list.use_count() == 1 ? 1 : 0;
+    const std::size_t all = _unitLists.size();
+    if (free * SpareLow > all) return;
+    const std::size_t more = std::max(MinSpareLists, all / SpareMade);
+    const std::size_t room = GarrisonRoom();
+    _unitLists.reserve(all + more);
+    for (std::size_t i = 0; i < more; ++i)
+        _unitLists.emplace_back(std::make_shared<UnitList>())->Reserve(room);
 }
 
 } // namespace Game::Features::Path::Systems

@@ -20,6 +20,7 @@
 #include "game/Features/Towers/Events/TowerPathCountChangeEv.h"
 #include "game/Features/Upgrades/Services/UpgradesService.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Game {
@@ -67,7 +68,14 @@ private:
     const ConfigsCtx* _configs = nullptr;
     // Every unit list made: one that nothing else holds any more goes to the next path, room included.
     std::vector<Features::Path::Components::UnitListRef> _unitLists;
+    std::size_t _nextList = 0; // where the search for a free list goes on
+    std::size_t _listsTaken = 0;
+    static constexpr std::size_t SpareLow = 16;
+    static constexpr std::size_t SpareMade = 4;
+    static constexpr std::size_t MinSpareLists = 8;
     Features::Path::Components::UnitListRef NewUnitList();
+    void KeepSpareUnitLists();
+    std::size_t GarrisonRoom() const;
 };
 
 } // namespace Game::Features::Path::Systems
