@@ -56,6 +56,15 @@ void WorldPathsContainer::RemovePath(WorldPath& path) {
     _parked.push_back(o.Handle());
 }
 
+void WorldPathsContainer::ReserveViews(std::size_t count) {
+    while (_built < count) {
+        WorldPath& path = Build();
+        path.SetupCollider();
+        path.Object().SetActive(false);
+        _parked.push_back(path.Handle());
+    }
+}
+
 WorldPath& WorldPathsContainer::Build() {
     // Room to park every view there is, and under the container for each to move last (a view moved
     // leaves a gap until the gaps are closed), made in a frame that asks the heap anyway.

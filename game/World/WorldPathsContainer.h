@@ -34,6 +34,9 @@ public:
     // room for the next AddPath, so that paths made and retired in a battle cost the heap nothing.
     void RemovePath(WorldPath& path);
     std::size_t ParkedCount() const { return _parked.size(); }
+    // Views made ahead and parked, so that `count` paths at once (with the views there are) cost the
+    // heap nothing.
+    void ReserveViews(std::size_t count);
 
     WorldPath& Preview() const;
     Engine::ObjectHandle Handle() const { return _root; }

@@ -470,6 +470,28 @@ std::string Describe(const Engine::Scene& scene, Engine::ObjectHandle h) {
     return out.str();
 }
 
+// Views made ahead wait parked, out of the world: the paths made next take them, not the heap, and
+// are hit where they are drawn.
+TEST_F(WorldFixture, ViewsMadeAheadAreTakenByTheNextPaths) {
+    WorldPathsContainer& paths = world.PathsContainer();
+    paths.ReserveViews(3);
+    EXPECT_EQ(paths.ParkedCount(), 3u);
+    paths.ReserveViews(2);
+    EXPECT_EQ(paths.ParkedCount(), 3u) << "three are there";
+    const auto mask = Engine::Layers::MaskOf(World::WorldLayers::Path);
+    NextFrame();
+    const auto before = TestSupport::AllocationCount();
+    for (int i = 0; i < 3; ++i) {
+        WorldPath& p = paths.AddPath({float(i), 0.f}, {float(i), 5.f}, Green);
+        p.SetActiveCollider(true);
+    }
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    EXPECT_EQ(paths.ParkedCount(), 0u);
+    NextFrame();
+    EXPECT_TRUE(scene.Physics().Linecast({-0.5f, 2.f}, {0.5f, 2.f}, mask));
+    EXPECT_FALSE(scene.Physics().Linecast({-0.5f, 7.f}, {0.5f, 7.f}, mask));
+}
+
 TEST_F(WorldFixture, ARemovedPathsViewIsTheNextPathsRebuiltAsIfNew) {
     WorldPathsContainer& paths = world.PathsContainer();
     WorldPath& old = paths.AddPath({0.f, 0.f}, {4.f, 0.f}, Green);

@@ -131,6 +131,8 @@ void LocSystem::SpawnLoc() {
     _world->ReserveEffects(std::span(effects.data(), n), static_cast<int>(loc.Towers.size()));
     // A tower's row shows one pip a level.
     _world->ReservePips(views, static_cast<int>(_configs->Battle.TowerLvlToMaxUnitsCount.size()));
+    // About one path leaves each tower at once.
+    _world->PathsContainer().ReserveViews(loc.Towers.size());
     _locSpawnEv.Add();
     _resetLocRewardCmd.Add();
 }
