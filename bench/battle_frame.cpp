@@ -50,22 +50,39 @@ std::atomic<std::size_t> liveBytes{0};
 std::atomic<std::size_t> peakBytes{0};
 std::atomic<std::size_t> allocations{0};
 
-void* Allocate(std::size_t size, std::size_t align = 0) {
-    void* p = align == 0
-                  ? std::malloc(size == 0 ? 1 : size)
-                  : std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align);
-    if (!p) throw std::bad_alloc();
+void Count(std::size_t bytes) {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t now =
-        liveBytes.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
+    const std::size_t now = liveBytes.fetch_add(bytes, std::memory_order_relaxed) + bytes;
     std::size_t peak = peakBytes.load(std::memory_order_relaxed);
     while (now > peak && !peakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
     }
+}
+void* Allocate(std::size_t size) {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (!p) throw std::bad_alloc();
+    Count(malloc_usable_size(p));
     return p;
 }
 void Release(void* p) {
     if (!p) return;
     liveBytes.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+    std::free(p);
+}
+// A page-aligned block counts in whole alignments (the 2 MB blocks of huge pages): the slack that
+// memalign leaves past it, less than one alignment, is never touched.
+std::size_t CountedAligned(void* p, std::size_t align) {
+    const std::size_t usable = malloc_usable_size(p);
+    return align >= 4096 ? usable / align * align : usable;
+}
+void* AllocateAligned(std::size_t size, std::size_t align) {
+    void* p = std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align);
+    if (!p) throw std::bad_alloc();
+    Count(CountedAligned(p, align));
+    return p;
+}
+void ReleaseAligned(void* p, std::size_t align) {
+    if (!p) return;
+    liveBytes.fetch_sub(CountedAligned(p, align), std::memory_order_relaxed);
     std::free(p);
 }
 } // namespace
@@ -88,24 +105,24 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     Release(p);
 }
-// Over-aligned blocks (the scene's pooled memory takes its chunks so) count too.
+// Over-aligned blocks (the scene's pooled memory takes its chunks so, huge-page blocks too) count too.
 void* operator new(std::size_t size, std::align_val_t align) {
-    return Allocate(size, static_cast<std::size_t>(align));
+    return AllocateAligned(size, static_cast<std::size_t>(align));
 }
 void* operator new[](std::size_t size, std::align_val_t align) {
-    return Allocate(size, static_cast<std::size_t>(align));
+    return AllocateAligned(size, static_cast<std::size_t>(align));
 }
-void operator delete(void* p, std::align_val_t) noexcept {
-    Release(p);
+void operator delete(void* p, std::align_val_t align) noexcept {
+    ReleaseAligned(p, static_cast<std::size_t>(align));
 }
-void operator delete[](void* p, std::align_val_t) noexcept {
-    Release(p);
+void operator delete[](void* p, std::align_val_t align) noexcept {
+    ReleaseAligned(p, static_cast<std::size_t>(align));
 }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    Release(p);
+void operator delete(void* p, std::size_t, std::align_val_t align) noexcept {
+    ReleaseAligned(p, static_cast<std::size_t>(align));
 }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    Release(p);
+void operator delete[](void* p, std::size_t, std::align_val_t align) noexcept {
+    ReleaseAligned(p, static_cast<std::size_t>(align));
 }
 
 namespace {

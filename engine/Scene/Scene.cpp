@@ -30,7 +30,10 @@ SceneObject& Scene::NewObject(SharedName name, ObjectHandle parent) {
     } else {
         index = _slotCount;
         if (index >> ChunkBits == _chunks.size()) {
-            _chunks.push_back(std::make_unique<Chunk>());
+            void* at = _chunkMemory.allocate(sizeof(Chunk), alignof(Chunk));
+            std::unique_ptr<Chunk, ChunkDeleter> chunk(std::construct_at(static_cast<Chunk*>(at)),
+                                                       ChunkDeleter{&_chunkMemory});
+            _chunks.push_back(std::move(chunk));
             // Room to free every slot: a frame that frees many objects asks the heap for nothing.
             _free.reserve(_chunks.size() * ChunkSize);
         }

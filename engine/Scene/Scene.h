@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Camera/Camera.h"
+#include "engine/Memory/HugeBlockArena.h"
 #include "engine/Physics/LayerTable.h"
 #include "engine/Physics/Physics2D.h"
 #include "engine/Render/ClipLooks.h"
@@ -155,6 +156,8 @@ private:
     // scene never holds its arrays twice over, keeps at most one chunk more than it has used, and an
     // object costs neither a block of the heap nor a pointer to it. An object is built when its slot is
     // first used; once freed, it stays, lists' room and all, for the next object made in the slot.
+    // A big scene's chunks share huge pages: loops over many units read their positions and objects
+    // at random, and one page then covers some 17,000 slots.
     static constexpr std::uint32_t ChunkBits = 10;
     static constexpr std::uint32_t ChunkSize = 1u << ChunkBits;
     // A slot's local position, beside the generation of the live object there (0 once it is
@@ -178,6 +181,13 @@ private:
         Placement placements[ChunkSize];
         alignas(SceneObject) std::byte objects[ChunkSize][sizeof(SceneObject)];
         std::uint32_t built = 0; // objects[0, built) stand
+    };
+    struct ChunkDeleter {
+        HugeBlockArena* arena;
+        void operator()(Chunk* c) const {
+            std::destroy_at(c);
+            arena->deallocate(c, sizeof(Chunk), alignof(Chunk));
+        }
     };
     Chunk& ChunkOf(std::uint32_t i) { return *_chunks[i >> ChunkBits]; }
     const Chunk& ChunkOf(std::uint32_t i) const { return *_chunks[i >> ChunkBits]; }
@@ -211,7 +221,8 @@ private:
     Physics2D _physics;
     LayerTable _layerNames;
     TweenRunner _tweens;
-    std::vector<std::unique_ptr<Chunk>> _chunks;
+    HugeBlockArena _chunkMemory; // the first 2 MB of chunks on the heap
+    std::vector<std::unique_ptr<Chunk, ChunkDeleter>> _chunks;
     std::uint32_t _slotCount = 0;
     std::vector<std::uint32_t> _free;
     std::vector<ObjectHandle> _roots;

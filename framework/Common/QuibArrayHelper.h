@@ -27,8 +27,8 @@ public:
     // For arrays indexed by an id below `idLimit` (the ids handed out so far can reach no further):
     // as ResizeOnDemand, but never past the limit. An array over every entity id, grown for one high
     // id, would otherwise hold twice the ids there are.
-    template <class T>
-    static void ResizeForId(std::vector<T>& array, std::int32_t id, const T& defaultVal,
+    template <class T, class Alloc>
+    static void ResizeForId(std::vector<T, Alloc>& array, std::int32_t id, const T& defaultVal,
                             std::int32_t idLimit) {
         if (id < static_cast<std::int32_t>(array.size())) return;
         if (id >= MaxIndex) [[unlikely]]

@@ -59,6 +59,34 @@ TEST(SceneTest, ObjectsStayWhereTheyAreWhileTheSceneGrowsAndFrees) {
     }
 }
 
+TEST(SceneTest, PositionsOfABigSceneStayWithTheirObjects) {
+    // Past the scene's first huge page (chunks of 1,024 slots, the first 2 MB of them on the heap).
+    constexpr int Count = 100'000;
+    Scene scene;
+    std::vector<ObjectHandle> made;
+    for (int i = 0; i < Count; ++i) {
+        made.push_back(scene.Create("o"));
+        scene.Get(made.back())->SetLocalPosition({float(i), float(-i), 1});
+    }
+    for (int i = 0; i < Count; i += 2)
+        scene.Destroy(made[std::size_t(i)]);
+    scene.FlushDestroyed();
+    for (int i = 0; i < Count; ++i) {
+        const Vec3* p = scene.LocalPositionOf(made[std::size_t(i)]);
+        if (i % 2 == 0) {
+            ASSERT_EQ(p, nullptr) << i;
+            continue;
+        }
+        ASSERT_NE(p, nullptr) << i;
+        ASSERT_EQ(p->x, float(i));
+        ASSERT_EQ(p->y, float(-i));
+        ASSERT_EQ(scene.Get(made[std::size_t(i)])->LocalPosition().x, float(i));
+    }
+    const ObjectHandle again = scene.Create("again"); // a freed slot, its position anew
+    ASSERT_NE(scene.LocalPositionOf(again), nullptr);
+    EXPECT_EQ(scene.LocalPositionOf(again)->x, 0.f);
+}
+
 TEST(SceneTest, ALayerOutOfRangeMatchesNoMask) {
     Scene scene;
     SceneObject& o = *scene.Get(scene.Create("o"));
