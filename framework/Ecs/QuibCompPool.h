@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/Common/QuibArrayHelper.h"
-#include "framework/Common/QuibHugePageAllocator.h"
 #include "framework/Common/QuibSet.h"
 #include "framework/Ecs/IQuibCompPoolInternal.h"
 #include "framework/Ecs/QuibEntryKinds.h"
@@ -151,8 +150,7 @@ private:
     };
 
     QuibSet<T> _set{1, 0};
-    // Read at random by id for every lookup.
-    std::vector<Cell, QuibHugePageAllocator<Cell>> _cells = std::vector<Cell, QuibHugePageAllocator<Cell>>(1);
+    std::vector<Cell> _cells = std::vector<Cell>(1);
     std::uint32_t _cellsCount; // _cells.size() (0 when unbound), kept beside it for the hot check
 };
 
