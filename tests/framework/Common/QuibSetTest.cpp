@@ -100,4 +100,23 @@ TEST(QuibArrayHelper, GrowsToTwiceTheDemandedIndex) {
     EXPECT_THROW(Quib::QuibArrayHelper::ResizeOnDemand(a, 1 << 30), Quib::Error);
 }
 
+// An array over ids grows to twice the id it must hold, but never past where ids reach, and always
+// far enough to hold it.
+TEST(QuibArrayHelper, GrowsForAnIdNoFurtherThanIdsReach) {
+    struct Case {
+        int length, id, limit;
+        int newLength;
+    };
+    const Case cases[] = {{1, 5, 64, 10}, {8, 40, 64, 64}, {8, 70, 64, 71}, {16, 3, 64, 16}};
+    for (const auto& c : cases) {
+        std::vector<int> a(static_cast<std::size_t>(c.length), 9);
+        Quib::QuibArrayHelper::ResizeForId(a, c.id, -1, c.limit);
+        ASSERT_EQ(static_cast<int>(a.size()), c.newLength) << c.length << " " << c.id;
+        for (int i = 0; i < c.newLength; ++i)
+            EXPECT_EQ(a[static_cast<std::size_t>(i)], i < c.length ? 9 : -1);
+    }
+    std::vector<int> a(1);
+    EXPECT_THROW(Quib::QuibArrayHelper::ResizeForId(a, 1 << 30, 0, 1 << 30), Quib::Error);
+}
+
 } // namespace
