@@ -103,20 +103,26 @@ void UnitsPathSystem::MoveUnits() {
 }
 
 // Towers stand still while units move, so each tower's target point is found once a pass, not
-// once per list that walks to it.
+// once per list that walks to it. Its view is looked up once for as long as the view's object lives
+// (components leave an object only with it): the lookup reads the object's components one by one.
 const Engine::Vec2* UnitsPathSystem::TargetOf(Quib::QuibEnt towerEnt) {
     const auto id = static_cast<std::size_t>(towerEnt.Id);
     if (id >= _targets.size()) _targets.resize(id + 1);
     Target& t = _targets[id];
     if (t.Pass != _pass || t.Tower != towerEnt) {
         t.Pass = _pass;
-        t.Tower = towerEnt;
         const auto* tower = _towers.Find(towerEnt);
-        const World::WorldTower* view = tower ? tower->View.Get(_world->Scene()) : nullptr;
-        t.Found = view != nullptr;
-        if (view) t.At = view->StartEndPointPosition();
+        const Engine::ObjectHandle object = tower ? tower->View.Object() : Engine::ObjectHandle{};
+        const Engine::SceneObject* o = _world->Scene().Get(object);
+        if (!o)
+            t.View = nullptr;
+        else if (!t.View || t.Tower != towerEnt || t.Object != object)
+            t.View = o->GetComponent<World::WorldTower>();
+        t.Tower = towerEnt;
+        t.Object = object;
+        if (t.View) t.At = t.View->StartEndPointPosition();
     }
-    return t.Found ? &t.At : nullptr;
+    return t.View ? &t.At : nullptr;
 }
 
 // What the walk keeps of a unit from its first step on the list: the view and the speed; and the
