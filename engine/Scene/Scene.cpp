@@ -228,6 +228,10 @@ void Scene::ReserveLive(std::size_t roots, std::size_t updating) {
     _updating.reserve(_updating.size() + updating);
 }
 
+void Scene::ReserveFrees(std::size_t count) {
+    _pendingFree.reserve(_pendingFree.capacity() + count);
+}
+
 void Scene::ReserveMemory(std::span<const MemoryBlocks> blocks) {
     std::vector<std::pair<void*, const MemoryBlocks*>> taken;
     for (const MemoryBlocks& b : blocks)

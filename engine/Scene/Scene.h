@@ -101,6 +101,8 @@ public:
     void ReserveChildren(ObjectHandle parent, std::size_t count);
     // Room for `roots` more roots and `updating` more per-frame components than there are now.
     void ReserveLive(std::size_t roots, std::size_t updating);
+    // Room for `count` more objects destroyed in one frame than there is now.
+    void ReserveFrees(std::size_t count);
     // Blocks of pooled memory (see Memory) of `bytes` each, `count` of them, for lists made later.
     struct MemoryBlocks {
         std::size_t bytes = 0;

@@ -220,6 +220,7 @@ void WorldCtx::ReserveBullets(std::size_t count) {
     _scene.ReserveComponents<Engine::SpriteRenderer>(count);
     _scene.ReserveComponents<WorldBullet>(count);
     _scene.ReserveLive(count, 0);
+    _scene.ReserveFrees(count);
 }
 
 void WorldCtx::DestroyObject(Engine::ObjectHandle h) {
@@ -328,6 +329,8 @@ void WorldCtx::ReservePips(std::span<WorldTower* const> towers, int pips) {
             more += static_cast<std::size_t>(row->Reserve(pips));
     _scene.ReserveComponents<Engine::RectTransform>(more);
     _scene.ReserveComponents<Engine::Image>(more);
+    // A capture drops a row's pips all at once, and towers fall in the same frame.
+    _scene.ReserveFrees(towers.size() * static_cast<std::size_t>(std::max(pips, 0)));
 }
 
 Tutor::WorldTutor& WorldCtx::WorldTutor() const {

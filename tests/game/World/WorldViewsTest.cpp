@@ -217,6 +217,28 @@ TEST_F(WorldFixture, PipsWithRoomMadeForThemCostTheHeapNothing) {
     EXPECT_EQ(towers[1]->PathCountContainer()->ItemsCount(), 3);
 }
 
+// Every row dropping to its last pip in one frame, as when towers fall at once, asks the heap for
+// nothing.
+TEST_F(WorldFixture, PipsDroppedAllAtOnceCostTheHeapNothing) {
+    const std::vector<WorldTower*> towers = world.SpawnLoc(layout);
+    world.ReservePips(towers, 4);
+    for (int level : {1, 0}) {
+        for (WorldTower* t : towers)
+            t->SetPathCounter(level);
+        NextFrame();
+        scene.FlushDestroyed();
+    }
+    const auto before = TestSupport::AllocationCount();
+    for (int level : {3, 0}) {
+        for (WorldTower* t : towers)
+            t->SetPathCounter(level);
+        NextFrame();
+        scene.FlushDestroyed();
+    }
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    EXPECT_EQ(towers[0]->PathCountContainer()->ItemsCount(), 1);
+}
+
 TEST_F(WorldFixture, ActivePathCountLightsTheOldestPips) {
     WorldTower& t = *world.SpawnLoc(layout)[0];
     auto& pips = *t.PathCountContainer();
