@@ -18,6 +18,8 @@ public:
     // The first matching entity; "filter is empty" when there is none.
     QuibEnt GetAny() const { return Core().GetAny(); }
     bool TryGetAny(QuibEnt& ent) const { return Core().TryGetAny(ent); }
+    // See QuibFilterCore::Reserve.
+    void Reserve(std::int32_t members) const { Core().Reserve(members); }
 
     QuibFilterCore::Enumerator GetEnumerator() const { return Core().GetEnumerator(); }
     QuibFilterCore::Iterator begin() const { return QuibFilterCore::Iterator(Core().GetEnumerator()); }

@@ -22,6 +22,20 @@ QuibFilterCore::QuibFilterCore(const QuibEntities& entities,
     }
 }
 
+void QuibFilterCore::Reserve(std::int32_t members) {
+    if (members < 1) return;
+    const auto n = static_cast<std::size_t>(members);
+    // What AddEntity and AddDelayedOp demand for the last of them.
+    if (_entities.size() < n) _entities.resize(n);
+    for (auto& slots : _incSlots)
+        if (slots.size() < n) slots.resize(n);
+    const auto runs = static_cast<std::size_t>((members - 1) / MinRun + 2);
+    if (_runEnds.size() < runs) _runEnds.resize(runs);
+    if (_delayedOps.size() < 2 * n) _delayedOps.resize(2 * n);
+    const auto ids = static_cast<std::size_t>(_world->IdLimit());
+    if (_entityIdToIdx.size() < ids) _entityIdToIdx.resize(ids, -1);
+}
+
 void QuibFilterCore::OnIncCompAddedOrExcRemoved(QuibEnt ent) {
     if (_goingIteratorsCount > 0) {
         AddDelayedOp(true, ent);

@@ -97,6 +97,10 @@ public:
     void BeginIteration() { ++_goingIteratorsCount; }
     void EndIteration();
 
+    // Room for `members` members, and for every entity id there can be now, so that entities joining it
+    // (and the changes queued while it is walked) up to that many ask the heap for nothing.
+    void Reserve(std::int32_t members);
+
     bool IsEmpty() const { return _entitiesCount == 0; }
     std::int32_t Count() const { return _entitiesCount; }
     QuibEnt GetAny() const;

@@ -3,6 +3,7 @@
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -76,6 +77,30 @@ TEST(SteadyFrame, StorageWorkAllocatesNothingOnceWarm) {
         sum += Frame(f, frame);
     EXPECT_EQ(TestSupport::AllocationCount() - before, 0u);
     EXPECT_GT(sum, 0);
+}
+
+// A rare component (a turret's bullet, one or two alive at a time) gets room for its few members and for
+// whatever entity ids there are: it comes and goes on the entities made last, during a walk of its filter
+// too, without the heap.
+TEST(SteadyFrame, ARareComponentsReservedRoomTakesAnyEntity) {
+    Quib::QuibEcs ecs;
+    Quib::QuibPoolsContext pools;
+    Fields f{ecs, pools};
+    std::vector<QuibEnt> crowd;
+    for (int i = 0; i < 300; ++i)
+        crowd.push_back(ecs.CreateEnt());
+    f.hit.ReserveIds();
+    const auto hits = ecs.GetFilter<Quib::QuibFilter<Hit>>();
+    hits.Reserve(2);
+    const auto before = TestSupport::AllocationCount();
+    for (int round = 0; round < 3; ++round) {
+        f.hit.Add(crowd.back());
+        f.hit.Add(crowd[crowd.size() - 2]);
+        for (QuibEnt e : hits)
+            f.hit.Remove(e);
+        EXPECT_TRUE(hits.IsEmpty());
+    }
+    EXPECT_EQ(TestSupport::AllocationCount() - before, 0u);
 }
 
 } // namespace

@@ -140,6 +140,10 @@ void LocSystem::SpawnLoc() {
     for (const TowerLocDesc& desc : loc.Towers)
         turrets += dynamic_cast<const ConfigTowerTurret*>(desc.TowerBase) != nullptr;
     _world->ReserveBullets(BulletsRoomPerTurret * turrets);
+    if (turrets > 0) {
+        _bullets.ReserveIds();
+        _bulletFilter.Reserve(static_cast<std::int32_t>(BulletsRoomPerTurret * turrets));
+    }
     _locSpawnEv.Add();
     _resetLocRewardCmd.Add();
 }

@@ -14,6 +14,7 @@
 #include "game/Features/Loc/Events/LocSpawnEv.h"
 #include "game/Features/Loc/Services/LocService.h"
 #include "game/Features/Path/Components/PathComp.h"
+#include "game/Features/Projectile/Components/BulletComp.h"
 #include "game/Features/Towers/Commands/TurretChangeRangeCmd.h"
 #include "game/Features/Towers/Components/TowerComp.h"
 #include "game/Features/Towers/Components/TowerFabComp.h"
@@ -46,7 +47,7 @@ public:
         f(_locSpawnCmd, _locSpawnEv, _battleEndCmd, _towerLevelChangeEv, _towerUnitsCountChangedEv,
           _resetLocRewardCmd, _screenShowCmd, _screenHideCmd, _turretChangeRangeCmd, _units, _towers,
           _towerFabs, _towerTurrets, _paths, _pathFilter, _towerFilter, _ecs, _locService, _tutorService,
-          _unitsService, _upgradesService);
+          _unitsService, _upgradesService, _bullets, _bulletFilter);
     }
     void Init(Quib::IQuibSystemsInitData& initData) override;
     void Run() override;
@@ -68,6 +69,9 @@ private:
     Quib::IQuibCompFull<Features::Path::Components::PathComp> _paths;
     Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
     Quib::QuibFilter<Features::Towers::Components::TowerComp> _towerFilter;
+    // Only for the room a location's turrets need.
+    Quib::IQuibCompFull<Features::Projectile::Components::BulletComp> _bullets;
+    Quib::QuibFilter<Features::Projectile::Components::BulletComp> _bulletFilter;
     Quib::QuibEcs* _ecs = nullptr;
     LocService* _locService = nullptr;
     TutorService* _tutorService = nullptr;
