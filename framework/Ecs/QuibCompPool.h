@@ -79,9 +79,10 @@ public:
         if (cell.Ptr != -1) __builtin_prefetch(&QuibSet<T>::OwnedSlot(_set.Chunks(), cell.Ptr));
     }
 
-    // The id map over every entity id there can be now: adding the component to any entity asks the heap
-    // nothing for its place in the map (the components themselves take their own room).
-    void ReserveIds() {
+    // Room for `count` components, and the id map over every entity id there can be now: adding up to
+    // that many, to any entity, asks the heap for nothing.
+    void Reserve(std::int32_t count) {
+        _set.Reserve(count);
         const auto ids = static_cast<std::size_t>(_entities->IdLimit());
         if (_cells.size() < ids) _cells.resize(ids, Cell{});
         _cellsCount = static_cast<std::uint32_t>(_cells.size());

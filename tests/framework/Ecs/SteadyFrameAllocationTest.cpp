@@ -89,7 +89,7 @@ TEST(SteadyFrame, ARareComponentsReservedRoomTakesAnyEntity) {
     std::vector<QuibEnt> crowd;
     for (int i = 0; i < 300; ++i)
         crowd.push_back(ecs.CreateEnt());
-    f.hit.ReserveIds();
+    f.hit.Reserve(2);
     const auto hits = ecs.GetFilter<Quib::QuibFilter<Hit>>();
     hits.Reserve(2);
     const auto before = TestSupport::AllocationCount();

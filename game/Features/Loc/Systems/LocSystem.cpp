@@ -141,8 +141,9 @@ void LocSystem::SpawnLoc() {
         turrets += dynamic_cast<const ConfigTowerTurret*>(desc.TowerBase) != nullptr;
     _world->ReserveBullets(BulletsRoomPerTurret * turrets);
     if (turrets > 0) {
-        _bullets.ReserveIds();
-        _bulletFilter.Reserve(static_cast<std::int32_t>(BulletsRoomPerTurret * turrets));
+        const auto room = static_cast<std::int32_t>(BulletsRoomPerTurret * turrets);
+        _bullets.Reserve(room);
+        _bulletFilter.Reserve(room);
     }
     _locSpawnEv.Add();
     _resetLocRewardCmd.Add();
