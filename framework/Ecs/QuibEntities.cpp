@@ -9,8 +9,8 @@
 namespace Quib {
 
 QuibEntities::QuibEntities(std::int32_t baseCapacity)
-    : _idCapacity(baseCapacity < 1 ? 1 : baseCapacity), _releasedIds(static_cast<std::size_t>(_idCapacity)),
-      _aliveIds(static_cast<std::size_t>(baseCapacity)), _idToAliveIdx(static_cast<std::size_t>(baseCapacity)),
+    : _idCapacity(baseCapacity < 1 ? 1 : baseCapacity), _aliveIds(static_cast<std::size_t>(baseCapacity)),
+      _idToAliveIdx(static_cast<std::size_t>(baseCapacity), -1),
       _idToAliveGen(static_cast<std::size_t>(baseCapacity)) {}
 
 QuibEnt QuibEntities::Create() {
@@ -27,7 +27,11 @@ QuibEnt QuibEntities::Create() {
 
 // The last released first, else the next never handed out.
 std::int32_t QuibEntities::TakeId() {
-    if (_releasedCount > 0) return _releasedIds[static_cast<std::size_t>(--_releasedCount)];
+    if (_lastReleased >= 0) {
+        const std::int32_t id = _lastReleased;
+        _lastReleased = ReleasedBefore(_idToAliveIdx[static_cast<std::size_t>(id)]);
+        return id;
+    }
     if (_idsCount == _idCapacity) GrowIds();
     return _idsCount++;
 }
@@ -36,7 +40,6 @@ void QuibEntities::GrowIds() {
     if (_idCapacity >= MaxIds) [[unlikely]]
         throw Error("too many entities: " + std::to_string(_idCapacity));
     _idCapacity *= 2;
-    _releasedIds.resize(static_cast<std::size_t>(_idCapacity));
 }
 
 void QuibEntities::Destroy(QuibEnt ent) {
@@ -48,9 +51,9 @@ void QuibEntities::Destroy(QuibEnt ent) {
         _aliveIds[static_cast<std::size_t>(pos)] = moved;
         _idToAliveIdx[static_cast<std::size_t>(moved)] = pos;
     }
-    _idToAliveIdx[idx] = -1;
+    _idToAliveIdx[idx] = ReleasedLink(_lastReleased);
+    _lastReleased = ent.Id;
     ++_idToAliveGen[idx];
-    _releasedIds[static_cast<std::size_t>(_releasedCount++)] = ent.Id;
 }
 
 void QuibEntities::Clear() {
@@ -59,7 +62,7 @@ void QuibEntities::Clear() {
     _aliveCount = 0;
     std::fill(_idToAliveIdx.begin(), _idToAliveIdx.end(), -1);
     _idsCount = 0;
-    _releasedCount = 0;
+    _lastReleased = -1;
 }
 
 } // namespace Quib

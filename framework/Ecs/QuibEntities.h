@@ -45,17 +45,20 @@ public:
 private:
     // Ids come from a count and a stack of released ones; the generations say the rest, so an id has
     // no record of its own (a handle per id, as a slot store keeps, would be 8 bytes an id for nothing).
+    // The stack runs through the alive-list positions of the released ids, which they have no use for:
+    // -1 ends it, -2 - id links to the id released before.
     std::int32_t TakeId();
     void GrowIds();
+    static std::int32_t ReleasedLink(std::int32_t before) { return -2 - before; }
+    static std::int32_t ReleasedBefore(std::int32_t link) { return -2 - link; }
     static constexpr std::int32_t MaxIds = 1 << 30;
 
     std::int32_t _idCapacity;
-    std::int32_t _idsCount = 0; // ids handed out at least once
-    std::vector<std::int32_t> _releasedIds;
-    std::int32_t _releasedCount = 0;
+    std::int32_t _idsCount = 0;      // ids handed out at least once
+    std::int32_t _lastReleased = -1; // top of the released stack
     std::vector<std::int32_t> _aliveIds;
     std::int32_t _aliveCount = 0;
-    std::vector<std::int32_t> _idToAliveIdx;
+    std::vector<std::int32_t> _idToAliveIdx; // alive ids: their place in _aliveIds; released ones: a link
     std::vector<std::int32_t> _idToAliveGen;
 };
 
