@@ -1,13 +1,20 @@
 #include "engine/OutsideText.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <iterator>
 
 namespace Engine {
 
 std::string OutsideText::Escape(std::string_view text, std::size_t maxBytes) {
     std::string out;
+    out.reserve(std::min(text.size(), maxBytes));
+    AppendEscaped(out, text, maxBytes);
+    return out;
+}
+
+void OutsideText::AppendEscaped(std::string& out, std::string_view text, std::size_t maxBytes) {
     const auto kept = text.substr(0, maxBytes);
-    out.reserve(kept.size());
     for (const char ch : kept) {
         const auto c = static_cast<unsigned char>(ch);
         if (c == '\n')
@@ -17,12 +24,11 @@ std::string OutsideText::Escape(std::string_view text, std::size_t maxBytes) {
         else if (c == '\t')
             out += "\\t";
         else if (c < 0x20 || c == 0x7f)
-            out += fmt::format("\\x{:02x}", c);
+            fmt::format_to(std::back_inserter(out), "\\x{:02x}", c);
         else
             out += ch;
     }
-    if (text.size() > kept.size()) out += fmt::format("...({} bytes)", text.size());
-    return out;
+    if (text.size() > kept.size()) fmt::format_to(std::back_inserter(out), "...({} bytes)", text.size());
 }
 
 } // namespace Engine

@@ -15,6 +15,9 @@ public:
     // "\n", "\r", "\t" and "\xNN" for the other control characters and DEL; past maxBytes
     // of the input the rest is replaced by "...(N bytes)".
     static std::string Escape(std::string_view text, std::size_t maxBytes = DefaultMaxBytes);
+    // The same, added to the end of `out`: a log that keeps its buffer allocates nothing.
+    static void AppendEscaped(std::string& out, std::string_view text,
+                              std::size_t maxBytes = DefaultMaxBytes);
 };
 
 } // namespace Engine

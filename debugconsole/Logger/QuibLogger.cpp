@@ -63,6 +63,8 @@ struct LoggerState {
     std::vector<Subscriber> EvLog;
     int LastSubscriberId = 0;
     int DeliveryDepth = 0;
+    // The line being delivered on the main thread, its text buffers kept for the next line.
+    std::optional<LogItem> Current;
     std::unique_ptr<QuibLoggerLinkEngineConsole> LinkEngineConsole;
     std::unique_ptr<QuibLoggerLinkFile> LinkFile;
     std::vector<std::unique_ptr<QuibLoggerLinkCustom>> LinksCustom;
@@ -107,8 +109,8 @@ bool QuibLogger::IsAccepted(ELogType type) {
     return State().MinimalLogType.load(std::memory_order_relaxed) <= static_cast<std::int32_t>(type);
 }
 
-std::string QuibLogger::CachedTagText(std::type_index type, std::uint64_t value,
-                                      const std::function<std::string()>& make) {
+std::string_view QuibLogger::CachedTagText(std::type_index type, std::uint64_t value,
+                                           const std::function<std::string()>& make) {
     auto& s = State();
     std::lock_guard lock(s.TagMutex);
     auto key = std::make_pair(type, value);
@@ -117,13 +119,25 @@ std::string QuibLogger::CachedTagText(std::type_index type, std::uint64_t value,
     return found->second;
 }
 
-void QuibLogger::Deliver(ELogType type, std::string tag, std::string_view msg) {
+void QuibLogger::Deliver(ELogType type, std::string_view tag, std::string_view msg) {
     auto& s = State();
-    LogItem item(std::chrono::system_clock::now(), type, std::move(tag), std::string(msg));
+    const auto now = std::chrono::system_clock::now();
     if (std::this_thread::get_id() == s.MainThread.load()) {
+        if (s.DeliveryDepth > 0) {
+            // A listener logs: the outer line is still in use.
+            DeliverNow(LogItem(now, type, std::string(tag), std::string(msg)));
+            return;
+        }
+        if (!s.Current) s.Current.emplace(now, type, std::string(), std::string());
+        LogItem& item = *s.Current;
+        item.Time = now;
+        item.Type = type;
+        item.Tag.assign(tag);
+        item.Msg.assign(msg);
         DeliverNow(item);
         return;
     }
+    LogItem item(now, type, std::string(tag), std::string(msg));
     bool schedule = false;
     std::uint64_t generation = 0;
     {

@@ -68,7 +68,7 @@ private:
         Deliver(type, TagText(tag), msg);
     }
 
-    template <class T> static std::string TagText(T tag) {
+    template <class T> static std::string_view TagText(T tag) {
         using U = std::underlying_type_t<T>;
         auto raw = static_cast<std::uint64_t>(static_cast<U>(tag));
         return CachedTagText(std::type_index(typeid(T)), raw, [tag]() -> std::string {
@@ -81,9 +81,10 @@ private:
     }
 
     static bool IsAccepted(ELogType type);
-    static std::string CachedTagText(std::type_index type, std::uint64_t value,
-                                     const std::function<std::string()>& make);
-    static void Deliver(ELogType type, std::string tag, std::string_view msg);
+    // The text stays where it is until the next Init.
+    static std::string_view CachedTagText(std::type_index type, std::uint64_t value,
+                                          const std::function<std::string()>& make);
+    static void Deliver(ELogType type, std::string_view tag, std::string_view msg);
     static void DeliverNow(const LogItem& item);
     static void Drain(std::uint64_t generation);
 };

@@ -4,6 +4,7 @@
 #include "engine/LogStream.h"
 
 #include <fmt/format.h>
+#include <iterator>
 #include <stdexcept>
 
 namespace Quib {
@@ -40,14 +41,19 @@ void QuibLoggerLinkEngineConsole::PrintLog(const LogItem& item) const {
         default:
             throw std::out_of_range(fmt::format("log type {} is out of range", static_cast<int>(item.Type)));
         }
-        Engine::LogStream::Write(level, fmt::format("[{}] {}", item.Tag, item.Msg));
+        fmt::memory_buffer line;
+        fmt::format_to(std::back_inserter(line), "[{}] {}", item.Tag, item.Msg);
+        Engine::LogStream::Write(level, std::string_view(line.data(), line.size()));
         return;
     }
     // Without the engine's levels nothing reaches its error level: errors would
     // otherwise stop the game in the editor's error-pause.
     auto level = item.Type == ELogType::Verbose || item.Type == ELogType::Info ? Engine::ELogType::Log
                                                                                : Engine::ELogType::Warning;
-    Engine::LogStream::Write(level, fmt::format("[{}][{}] {}", EnumName(item.Type), item.Tag, item.Msg));
+    // Built on the stack: a line of usual length allocates nothing.
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), "[{}][{}] {}", EnumName(item.Type), item.Tag, item.Msg);
+    Engine::LogStream::Write(level, std::string_view(line.data(), line.size()));
 }
 
 } // namespace Quib

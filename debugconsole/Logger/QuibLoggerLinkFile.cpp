@@ -48,9 +48,11 @@ void QuibLoggerLinkFile::OnLog(const LogItem& item) {
     std::tm local{};
     localtime_r(&t, &local);
     // One item, one line: a line break inside a message must not forge the next line.
-    fmt::format_to(std::back_inserter(_sb), "[{:02}:{:02}:{:02}][{}][{}] {}\n", local.tm_hour, local.tm_min,
-                   local.tm_sec, LogTypeExtension::Str(item.Type), item.Tag,
-                   Engine::OutsideText::Escape(item.Msg, MAX_LINE_BYTES));
+    // Escaped straight into the pending lines, whose buffer is kept across writes.
+    fmt::format_to(std::back_inserter(_sb), "[{:02}:{:02}:{:02}][{}][{}] ", local.tm_hour, local.tm_min,
+                   local.tm_sec, LogTypeExtension::Str(item.Type), item.Tag);
+    Engine::OutsideText::AppendEscaped(_sb, item.Msg, MAX_LINE_BYTES);
+    _sb += '\n';
 }
 
 void QuibLoggerLinkFile::RotateIfLarge() {

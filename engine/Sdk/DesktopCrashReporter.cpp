@@ -3,6 +3,7 @@
 #include "engine/LogStream.h"
 #include "engine/Paths.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -10,29 +11,37 @@ namespace Engine {
 namespace {
 
 // Capped, and cut only where a UTF-8 sequence starts; the JSON writer escapes the rest.
-std::string Capped(std::string_view s, std::size_t max) {
-    if (s.size() <= max) return std::string(s);
+std::string_view Capped(std::string_view s, std::size_t max) {
+    if (s.size() <= max) return s;
     std::size_t end = max;
     while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80)
         --end;
-    return std::string(s.substr(0, end));
+    return s.substr(0, end);
 }
 
 } // namespace
 
-DesktopCrashReporter::DesktopCrashReporter(std::filesystem::path file) : _file(std::move(file)) {}
+DesktopCrashReporter::DesktopCrashReporter(std::filesystem::path file)
+    : _file(std::move(file)), _breadcrumbs(MAX_BREADCRUMBS) {
+    for (auto& b : _breadcrumbs)
+        b.reserve(MAX_TEXT);
+}
 
 std::filesystem::path DesktopCrashReporter::DefaultFile() {
     return Paths::PersistentData() / "crash_reports.jsonl";
 }
 
 void DesktopCrashReporter::SetCustomKey(std::string_view key, std::string_view value) {
-    _keys[Capped(key, MAX_TEXT)] = Capped(value, MAX_TEXT);
+    _keys[std::string(Capped(key, MAX_TEXT))] = Capped(value, MAX_TEXT);
 }
 
 void DesktopCrashReporter::Breadcrumb(std::string_view line) {
-    _breadcrumbs.push_back(Capped(line, MAX_TEXT));
-    if (_breadcrumbs.size() > MAX_BREADCRUMBS) _breadcrumbs.pop_front();
+    if (_breadcrumbCount < MAX_BREADCRUMBS) {
+        _breadcrumbs[_breadcrumbCount++].assign(Capped(line, MAX_TEXT));
+        return;
+    }
+    std::rotate(_breadcrumbs.begin(), _breadcrumbs.begin() + 1, _breadcrumbs.end());
+    _breadcrumbs.back().assign(Capped(line, MAX_TEXT));
 }
 
 void DesktopCrashReporter::RecordNonFatal(std::string_view message) {
@@ -41,7 +50,9 @@ void DesktopCrashReporter::RecordNonFatal(std::string_view message) {
     const auto status = std::filesystem::symlink_status(_file, ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return;
     nlohmann::json report = {
-        {"message", Capped(message, MAX_TEXT)}, {"keys", _keys}, {"breadcrumbs", _breadcrumbs}};
+        {"message", std::string(Capped(message, MAX_TEXT))},
+        {"keys", _keys},
+        {"breadcrumbs", std::vector<std::string>(Breadcrumbs().begin(), Breadcrumbs().end())}};
     std::ofstream out(_file, std::ios::app);
     out << report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     if (!out && !_writeFailed) {

@@ -1,10 +1,11 @@
 #pragma once
 #include "engine/Sdk/ICrashReporter.h"
 
-#include <deque>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -25,13 +26,17 @@ public:
     void ReportUncaughtAsFatal(bool on) override { _isUncaughtFatal = on; }
 
     const std::map<std::string, std::string, std::less<>>& Keys() const { return _keys; }
-    const std::deque<std::string>& Breadcrumbs() const { return _breadcrumbs; }
+    // Oldest first.
+    std::span<const std::string> Breadcrumbs() const { return {_breadcrumbs.data(), _breadcrumbCount}; }
     bool IsUncaughtFatal() const { return _isUncaughtFatal; }
 
 private:
     std::filesystem::path _file;
     std::map<std::string, std::string, std::less<>> _keys;
-    std::deque<std::string> _breadcrumbs;
+    // Every line of the log becomes one: room for all of them is made at the start, and once they
+    // are all taken a new line reuses the oldest one's.
+    std::vector<std::string> _breadcrumbs;
+    std::size_t _breadcrumbCount = 0;
     bool _isUncaughtFatal = false;
     bool _writeFailed = false;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <iterator>
 #include <string>
 
 namespace Game {
@@ -31,8 +32,12 @@ void GameStartupLogger::Do(const LoggerSettings& loggerSettings, const ModulesSe
         if (!crashReporter) return;
         if (item.Type == Quib::ELogType::Error)
             crashReporter->RecordNonFatal(fmt::format("[{}] {}", item.Tag, item.Msg));
-        // Formatted rather than added up: g++ 12 misreports the sum at -O3 (-Wrestrict).
-        crashReporter->Breadcrumb(fmt::format("[{}][{}] {}", Quib::EnumName(item.Type), item.Tag, item.Msg));
+        // Formatted rather than added up (g++ 12 misreports the sum at -O3, -Wrestrict), on the stack:
+        // every line of the log comes here.
+        fmt::memory_buffer line;
+        fmt::format_to(std::back_inserter(line), "[{}][{}] {}", Quib::EnumName(item.Type), item.Tag,
+                       item.Msg);
+        crashReporter->Breadcrumb(std::string_view(line.data(), line.size()));
     });
     if (crashReporter) crashReporter->ReportUncaughtAsFatal(true);
 

@@ -39,6 +39,8 @@ namespace {
 constexpr Game::Color DefaultPreviewColor{1.f, 1.f, 1.f, 0.9f};
 constexpr int LabelSortingOrder = 100;
 constexpr Engine::Color LabelOutline{0.05f, 0.05f, 0.08f, 0.9f};
+constexpr std::string_view UnitName = "Unit";
+constexpr std::string_view BulletName = "Bullet";
 
 void AddCollider(Engine::Scene& scene, Engine::ObjectHandle obj, const ColliderDesc& desc) {
     Engine::SceneObject* o = scene.Get(obj);
@@ -142,7 +144,8 @@ void MakeTower(Engine::Scene& scene, Engine::ObjectHandle parent, const LayoutTo
 
 WorldCtx::WorldCtx(Engine::Scene& scene)
     : _scene(scene), _root(scene.Create("World")), _worldLocPlaceHolder(scene.Create("WorldLocPlaceHolder")),
-      _playedEffects(scene.CreateTemplate("PlayedEffects")) {
+      _playedEffects(scene.CreateTemplate("PlayedEffects")), _unitName(scene.Names().Intern(UnitName)),
+      _bulletName(scene.Names().Intern(BulletName)) {
     WorldLayers::Define(scene.LayerNames());
     _pathsContainer = std::make_unique<WorldPathsContainer>(scene, _root, DefaultPreviewColor);
     _trailContainer = std::make_unique<WorldTrailContainer>(scene, _root);
@@ -184,7 +187,7 @@ std::vector<WorldTower*> WorldCtx::SpawnLoc(const LocLayout& layout) {
 }
 
 WorldUnit& WorldCtx::SpawnUnit(const TemplateUnit& tpl, Engine::Vec2 position) {
-    const Engine::ObjectHandle h = _scene.Create("Unit", _worldLocPlaceHolder);
+    const Engine::ObjectHandle h = _scene.Create(UnitName, _worldLocPlaceHolder);
     Engine::SceneObject* o = _scene.Get(h);
     o->SetLocalPosition({position, 0.f});
     o->SetLocalScale({tpl.Scale, tpl.Scale, 1.f});
@@ -193,7 +196,7 @@ WorldUnit& WorldCtx::SpawnUnit(const TemplateUnit& tpl, Engine::Vec2 position) {
 }
 
 WorldBullet& WorldCtx::SpawnBullet(const TemplateBullet& tpl, Engine::Vec2 position) {
-    const Engine::ObjectHandle h = _scene.Create("Bullet");
+    const Engine::ObjectHandle h = _scene.Create(BulletName);
     Engine::SceneObject* o = _scene.Get(h);
     o->SetPosition({position, 0.f});
     if (tpl.Sprite) o->AddComponent<Engine::SpriteRenderer>().SetSprite(WorldArt::ToSprite(*tpl.Sprite));
@@ -211,6 +214,12 @@ Engine::SceneObject& WorldCtx::SpawnRange(const TemplateRange& tpl, Engine::Vec2
         o->AddComponent<Engine::SpriteRenderer>().SetSprite(s);
     }
     return *o;
+}
+
+void WorldCtx::ReserveBullets(std::size_t count) {
+    _scene.ReserveComponents<Engine::SpriteRenderer>(count);
+    _scene.ReserveComponents<WorldBullet>(count);
+    _scene.ReserveLive(count, 0);
 }
 
 void WorldCtx::DestroyObject(Engine::ObjectHandle h) {

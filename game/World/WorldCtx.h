@@ -3,6 +3,7 @@
 #include "engine/Math/Vec2.h"
 #include "engine/Math/Vec3.h"
 #include "engine/Scene/ObjectHandle.h"
+#include "engine/Scene/SharedName.h"
 
 #include <cstdint>
 #include <map>
@@ -68,6 +69,9 @@ public:
     // Room for each tower's row of pips to hold `pips`, so that the rows growing to that costs the heap
     // nothing.
     void ReservePips(std::span<WorldTower* const> towers, int pips);
+    // Room for `count` more bullets in flight at once than there are, so that the first volleys of a
+    // battle cost the heap nothing.
+    void ReserveBullets(std::size_t count);
 
     // The location spawned last, or null (also once it has been destroyed).
     WorldLoc* CurrentLoc() const;
@@ -109,6 +113,10 @@ private:
     WorldParticles& NewCopy(const TemplateEffect& tpl, Engine::Vec3 position);
     std::size_t ReadyCopies(const TemplateEffect& tpl) const;
     Engine::ObjectHandle _playedEffects; // a template root: what is under it is out of the world
+    // Held for as long as the world lives: a name that comes and goes with its objects (the last bullet
+    // gone, the next one fired) would be freed by the scene's table and taken again from the heap.
+    Engine::SharedName _unitName;
+    Engine::SharedName _bulletName;
 };
 
 } // namespace Game::World

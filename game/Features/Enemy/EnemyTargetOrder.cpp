@@ -13,6 +13,11 @@ void EnemyTargetOrder::Order(const std::vector<Candidate>& candidates, float tol
     near.clear();
     rest.clear();
     out.clear();
+    // Room for every candidate in each list: a later split of the same towers, however it falls,
+    // costs the heap nothing.
+    near.reserve(candidates.size());
+    rest.reserve(candidates.size());
+    out.reserve(candidates.size());
     float nearest = std::numeric_limits<float>::max();
     for (const auto& c : candidates)
         nearest = std::min(nearest, c.Distance);

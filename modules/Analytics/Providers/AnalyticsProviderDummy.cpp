@@ -6,6 +6,7 @@
 #include "modules/Payments/PurchaseResult.h"
 
 #include <fmt/format.h>
+#include <iterator>
 
 namespace KestroModules::Analytics::Providers {
 
@@ -13,7 +14,7 @@ using Common::Logs::ELogTag;
 using Common::Logs::ModulesLogger;
 
 namespace {
-void Say(const std::string& text) {
+void Say(std::string_view text) {
     ModulesLogger::Dummy(ELogTag::Analytics, text);
 }
 const char* BoolText(bool v) {
@@ -35,26 +36,33 @@ void AnalyticsProviderDummy::SetCustomProperty(std::string_view name, bool value
 }
 
 void AnalyticsProviderDummy::LogEvent(const AnalyticsEventDto& dto) {
-    std::string text = "[Dummy] Event " + dto.Name();
+    // Borrowed, not shared: an event logged while this one is said builds its own text.
+    std::string text = std::move(_text);
+    text.assign("[Dummy] Event ");
+    text += dto.Name();
+    const auto out = std::back_inserter(text);
     using T = AnalyticsEventDto::EParamType;
     for (int i = 0; i < dto.ParamsCount(); ++i) {
-        text += "\n" + dto.ParamsNames[i] + ": ";
+        text += '\n';
+        text += dto.ParamsNames[i];
+        text += ": ";
         switch (dto.ParamsTypes[i]) {
         case T::Int:
-            text += fmt::format("{}", dto.ParamsInts[i]);
+            fmt::format_to(out, "{}", dto.ParamsInts[i]);
             break;
         case T::Float:
-            text += fmt::format("{}", dto.ParamsFloats[i]);
+            fmt::format_to(out, "{}", dto.ParamsFloats[i]);
             break;
         case T::Bool:
             text += BoolText(dto.ParamsBools[i]);
             break;
         case T::String:
-            text += dto.ParamsStrings[i].value_or("");
+            if (const auto& s = dto.ParamsStrings[i]) text += *s;
             break;
         }
     }
     Say(text);
+    _text = std::move(text);
 }
 
 void AnalyticsProviderDummy::LogPaymentVerified(const Payments::PurchaseResult& p) {

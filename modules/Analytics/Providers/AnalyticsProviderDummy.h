@@ -1,6 +1,8 @@
 #pragma once
 #include "modules/Analytics/Providers/IAnalyticsProvider.h"
 
+#include <string>
+
 namespace KestroModules::Analytics::Providers {
 
 // Sends nothing: writes what it would send through the module logger's dummy event.
@@ -15,6 +17,10 @@ public:
     void LogAdImpression(const Ads::AdInfoPaid& adInfo) override;
     void LogOnBoardStep(int step, bool isLast) override;
     void SendBufferedEvents() override {}
+
+private:
+    // An event's text is built here, so a warm provider allocates nothing for it.
+    std::string _text;
 };
 
 } // namespace KestroModules::Analytics::Providers

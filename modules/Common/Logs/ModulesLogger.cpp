@@ -1,6 +1,7 @@
 #include "modules/Common/Logs/ModulesLogger.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace KestroModules::Common::Logs {
@@ -9,13 +10,15 @@ namespace {
 
 struct Subscriber {
     int Id = 0;
-    ModulesLogger::Handler Fn;
+    // Shared, so a raise can keep a handler alive while it unsubscribes itself.
+    std::shared_ptr<const ModulesLogger::Handler> Fn;
 };
 
 struct State {
     ELogLevel Level = ELogLevel::Error;
     std::array<std::vector<Subscriber>, 5> Events;
     int LastId = 0;
+    int RaiseDepth = 0; // > 0: removals wait, so the lists being walked keep their places
 };
 
 // The one logger of the process, as the modules expect it.
@@ -24,13 +27,28 @@ State& Shared() {
     return state;
 }
 
+void DropRemoved(State& s) {
+    for (auto& list : s.Events)
+        std::erase_if(list, [](const Subscriber& sub) { return sub.Fn == nullptr; });
+}
+
+// Walks the list in place rather than a copy of it, so a line allocates nothing: a handler
+// subscribed meanwhile hears the next line, one unsubscribed meanwhile hears no more.
 void Raise(ModulesLogger::EEvent event, ELogTag tag, std::string_view msg) {
-    auto& list = Shared().Events[static_cast<std::size_t>(event)];
+    auto& s = Shared();
+    auto& list = s.Events[static_cast<std::size_t>(event)];
     if (list.empty()) return;
-    // A handler may subscribe or unsubscribe: call the ones there were.
-    const std::vector<Subscriber> now = list;
-    for (const auto& s : now)
-        if (s.Fn) s.Fn(tag, msg);
+    ++s.RaiseDepth;
+    struct Done {
+        State& S;
+        ~Done() {
+            if (--S.RaiseDepth == 0) DropRemoved(S);
+        }
+    } done{s};
+    for (std::size_t i = 0, count = list.size(); i < count && i < list.size(); ++i) {
+        const auto fn = list[i].Fn;
+        if (fn && *fn) (*fn)(tag, msg);
+    }
 }
 
 } // namespace
@@ -47,13 +65,16 @@ ELogLevel ModulesLogger::LogLevel() {
 
 int ModulesLogger::Subscribe(EEvent event, Handler handler) {
     auto& s = Shared();
-    s.Events[static_cast<std::size_t>(event)].push_back({++s.LastId, std::move(handler)});
+    s.Events[static_cast<std::size_t>(event)].push_back(
+        {++s.LastId, std::make_shared<const Handler>(std::move(handler))});
     return s.LastId;
 }
 
 void ModulesLogger::Unsubscribe(EEvent event, int id) {
-    std::erase_if(Shared().Events[static_cast<std::size_t>(event)],
-                  [id](const Subscriber& s) { return s.Id == id; });
+    auto& s = Shared();
+    for (auto& sub : s.Events[static_cast<std::size_t>(event)])
+        if (sub.Id == id) sub.Fn = nullptr;
+    if (s.RaiseDepth == 0) DropRemoved(s);
 }
 
 void ModulesLogger::Error(ELogTag tag, std::string_view msg) {

@@ -8,6 +8,7 @@
 #include "game/World/WorldTower.h"
 #include "tests/game/Battle/RigRecorder.h"
 #include "tests/game/Battle/SystemsRig.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -53,6 +54,23 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"OwnAndEnemyTowersAreCandidates", {{7.f, 2}, {6.f, 3}}, 1.f, {1, 0}},
         OrderCase{"NoOtherTower", {}, 1.f, {}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The scratch lists grow once for the towers there are: the split of the same towers between near
+// neutrals and the rest changes as they are captured, and that costs the heap nothing.
+TEST(TargetOrderScratch, AnySplitOfTheTowersOrderedOnceAllocatesNothing) {
+    std::vector<EnemyTargetOrder::Candidate> in;
+    for (int i = 0; i < 6; ++i)
+        in.push_back({Quib::QuibEnt{i, 1}, 5.f, 1});
+    std::vector<EnemyTargetOrder::Candidate> nearScratch, restScratch;
+    std::vector<Quib::QuibEnt> out;
+    EnemyTargetOrder::Order(in, 1.f, nearScratch, restScratch, out);
+    for (auto& c : in)
+        c.PlayerId = 0; // every tower neutral now, all of them near
+    const auto before = TestSupport::AllocationCount();
+    EnemyTargetOrder::Order(in, 1.f, nearScratch, restScratch, out);
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    EXPECT_EQ(nearScratch.size(), in.size());
+}
 
 // desert_0: the enemy's 2 at (0,8); neutral 5 (0,2.5), 3 (-4,0), 4 (4,0); the player's 0 (-3,-8) and
 // 1 (3,-8); rocks at (+-1.5,-3). Start delay 2.5 s, path pace 2.5 s, tolerance 1.

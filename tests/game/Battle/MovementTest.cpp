@@ -76,6 +76,27 @@ TEST(UnitMovement, UnitsBehindAnArrivalWaitAFrame) {
     EXPECT_FALSE(f.Quib().Ecs().IsEntAlive(second));
 }
 
+// The walk finds the tower's view afresh when the tower takes another one, and stops with none.
+TEST(UnitMovement, UnitsWalkToTheViewTheTowerHasNow) {
+    Walk f;
+    const Quib::QuibEnt u = f.AddUnit(f.path, true, 1, EUnitType::Easy);
+    f.UnitOf(u).MoveSpeed = 6.f;
+    f.SetUnitPosition(u, {5.f, -0.6f});
+    f.Frame();
+    EXPECT_FLOAT_EQ(f.UnitPosition(u).x, 5.1f);
+    auto& target = f.TowerOf(2);
+    const auto second = target.View;
+    target.View = f.TowerOf(1).View; // the first tower's start point is at x 0
+    f.Frame();
+    EXPECT_FLOAT_EQ(f.UnitPosition(u).x, 5.f);
+    target.View = second;
+    f.Frame();
+    EXPECT_FLOAT_EQ(f.UnitPosition(u).x, 5.1f);
+    f.Scene().Destroy(second.Object());
+    f.Frame();
+    EXPECT_FLOAT_EQ(f.UnitPosition(u).x, 5.1f) << "no view, no target";
+}
+
 struct MeetCase {
     float Gap;
     bool IsDuel;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -279,6 +280,39 @@ TEST(PathRetired, ItsViewGoesToTheNextPathWithoutItsUnits) {
     EXPECT_EQ(std::vector<Quib::QuibEnt>(retired.UnitsBtoA->begin(), retired.UnitsBtoA->end()),
               std::vector<Quib::QuibEnt>{back});
 }
+
+// The first paths of a battle, made before any list is free, have room for a full garrison on each
+// sending end's list, B's too once B answers: their first units ask the heap for nothing.
+struct FirstPathsCase {
+    const char* Name;
+    std::vector<std::pair<int, int>> Draws;
+    bool BothEnds; // whether B sends on the path from 1 to 3
+};
+
+class FirstPaths : public ::testing::TestWithParam<FirstPathsCase> {};
+
+TEST_P(FirstPaths, HaveListsWithRoomForAFullGarrisonOnEverySendingEnd) {
+    Battle f;
+    f.DrawPaths(GetParam().Draws);
+    const auto room = static_cast<std::size_t>(f.Configs().Battle.MaxUnitsCount());
+    ASSERT_TRUE(f.HasLivePath(1, 3));
+    const auto& path = f.PathOf(f.LivePath(1, 3));
+    ASSERT_EQ(path.IsCanSpawnB, GetParam().BothEnds);
+    std::vector<Features::Path::Components::UnitListRef> sending{path.UnitsAtoB};
+    if (GetParam().BothEnds) sending.push_back(path.UnitsBtoA);
+    for (const auto& list : sending) {
+        const auto before = TestSupport::AllocationCount();
+        for (std::size_t i = 0; i < room; ++i)
+            list->push_back(Quib::QuibEnt{});
+        EXPECT_EQ(TestSupport::AllocationCount(), before);
+        list->clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PathMade, FirstPaths,
+                         ::testing::Values(FirstPathsCase{"OneWay", {{1, 3}, {2, 4}}, false},
+                                           FirstPathsCase{"Answered", {{1, 3}, {3, 1}}, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A path made while the one it replaces still has units walking takes lists of its own, made ahead
 // with room for a full garrison: filling them asks the heap for nothing.

@@ -122,6 +122,23 @@ TEST_F(WorldFixture, UnitsAndBulletsGoWhereTheyBelong) {
     EXPECT_FLOAT_EQ(b.Object().Rotation(), 0.f);
 }
 
+TEST_F(WorldFixture, BulletsWithRoomMadeForThemCostTheHeapNothing) {
+    world.SpawnLoc(layout);
+    world.ReserveBullets(3);
+    const SpriteAsset dot{"dot", ESpriteShape::Circle, {}, {10.f, 10.f}, 100.f};
+    TemplateBullet tpl;
+    tpl.Sprite = &dot;
+    // The last bullet gone, then names enough come and go for the scene to free the names nobody holds.
+    scene.Destroy(world.SpawnBullet(tpl, {0.f, 0.f}).Handle());
+    for (int i = 0; i < 200; ++i)
+        scene.Destroy(scene.Create("Freed" + std::to_string(i)));
+    scene.FlushDestroyed();
+    const auto before = TestSupport::AllocationCount();
+    for (int i = 0; i < 3; ++i)
+        world.SpawnBullet(tpl, {float(i), 0.f});
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+}
+
 // --- Tower ---
 
 struct LabelCase {

@@ -28,6 +28,7 @@ namespace Game::Features::Loc::Systems {
 namespace {
 // What a full tower's queue of waiting units first grows to, made with the tower.
 constexpr std::size_t ArrivalsRoom = 4;
+constexpr std::size_t BulletsRoomPerTurret = 2;
 } // namespace
 
 using Path::Components::PathComp;
@@ -133,6 +134,12 @@ void LocSystem::SpawnLoc() {
     _world->ReservePips(views, static_cast<int>(_configs->Battle.TowerLvlToMaxUnitsCount.size()));
     // About one path leaves each tower at once.
     _world->PathsContainer().ReserveViews(loc.Towers.size());
+    // A turret fires once a cooldown and a bullet flies for about its range over its speed: a few per
+    // turret are in flight at most.
+    std::size_t turrets = 0;
+    for (const TowerLocDesc& desc : loc.Towers)
+        turrets += dynamic_cast<const ConfigTowerTurret*>(desc.TowerBase) != nullptr;
+    _world->ReserveBullets(BulletsRoomPerTurret * turrets);
     _locSpawnEv.Add();
     _resetLocRewardCmd.Add();
 }

@@ -91,6 +91,10 @@ void PathCreateSystem::CreatePath(Quib::QuibEnt a, Quib::QuibEnt b) {
                 view->SetDoubleLine(ColorOf(towerA.PlayerId));
             }
             rev.IsCanSpawnB = true;
+            // B's end sends from now on: its list, empty while the path was one-way, gets the room of a
+            // sending end.
+            if (rev.UnitsBtoA->empty() && rev.UnitsBtoA->Capacity() < GarrisonRoom())
+                rev.UnitsBtoA = NewUnitList(GarrisonRoom());
             ++towerA.PathsCount;
             rev.NextSpawnTimeFromB = GetSpawnTime(a) + Engine::Time::Now();
             _towerPathCountChangeEv.Add().Set(a);
@@ -116,8 +120,9 @@ void PathCreateSystem::CreatePath(Quib::QuibEnt a, Quib::QuibEnt b) {
     path.View = Engine::ComponentRef<World::WorldPath>(view);
     path.TowerA = a;
     path.TowerB = b;
-    path.UnitsAtoB = NewUnitList();
-    path.UnitsBtoA = NewUnitList();
+    // Only a sending end's list needs room; B's gets it when B answers.
+    path.UnitsAtoB = NewUnitList(_towerFabs.Has(a) ? GarrisonRoom() : 0);
+    path.UnitsBtoA = NewUnitList(0);
 
     if (_towerFabs.Has(a)) {
         path.IsCanSpawnA = true;
@@ -129,11 +134,10 @@ void PathCreateSystem::CreatePath(Quib::QuibEnt a, Quib::QuibEnt b) {
     _pathCreateEv.Add().Set(e);
 }
 
-Features::Path::Components::UnitListRef PathCreateSystem::NewUnitList() {
+Features::Path::Components::UnitListRef PathCreateSystem::NewUnitList(std::size_t room) {
     ++_listsTaken;
-    // A free list with room for a full garrison first, else any free one. The search goes on from
+    // A free list with `room` first, else any free one, given that room. The search goes on from
     // where the last one stopped: the lists before it were taken lately.
-    const std::size_t room = GarrisonRoom();
     const UnitListRef* small = nullptr;
     for (std::size_t n = 0; n < _unitLists.size(); ++n) {
         if (_nextList >= _unitLists.size()) _nextList = 0;
@@ -147,9 +151,12 @@ Features::Path::Components::UnitListRef PathCreateSystem::NewUnitList() {
     }
     if (small) {
         (*small)->clear();
+        (*small)->Reserve(room);
         return *small;
     }
-    return _unitLists.emplace_back(std::make_shared<UnitList>());
+    const UnitListRef& made = _unitLists.emplace_back(std::make_shared<UnitList>());
+    made->Reserve(room);
+    return made;
 }
 
 std::size_t PathCreateSystem::GarrisonRoom() const {

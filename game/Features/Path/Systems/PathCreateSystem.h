@@ -73,7 +73,8 @@ private:
     static constexpr std::size_t SpareLow = 16;
     static constexpr std::size_t SpareMade = 4;
     static constexpr std::size_t MinSpareLists = 8;
-    Features::Path::Components::UnitListRef NewUnitList();
+    // A free or new list with room for `room` units.
+    Features::Path::Components::UnitListRef NewUnitList(std::size_t room);
     void KeepSpareUnitLists();
     std::size_t GarrisonRoom() const;
 };

@@ -5,6 +5,7 @@
 #include "framework/Common/Error.h"
 #include "game/Configs/ConfigsCtx.h"
 #include "game/Contexts/ICtxForSystems.h"
+#include "game/Features/Units/Systems/UnitStep.h"
 #include "game/World/WorldCtx.h"
 #include "game/World/WorldTower.h"
 #include "game/World/WorldUnit.h"
@@ -102,20 +103,26 @@ void UnitsPathSystem::MoveUnits() {
 }
 
 // Towers stand still while units move, so each tower's target point is found once a pass, not
-// once per list that walks to it.
+// once per list that walks to it. Its view is looked up once for as long as the view's object lives
+// (components leave an object only with it): the lookup reads the object's components one by one.
 const Engine::Vec2* UnitsPathSystem::TargetOf(Quib::QuibEnt towerEnt) {
     const auto id = static_cast<std::size_t>(towerEnt.Id);
     if (id >= _targets.size()) _targets.resize(id + 1);
     Target& t = _targets[id];
     if (t.Pass != _pass || t.Tower != towerEnt) {
         t.Pass = _pass;
-        t.Tower = towerEnt;
         const auto* tower = _towers.Find(towerEnt);
-        const World::WorldTower* view = tower ? tower->View.Get(_world->Scene()) : nullptr;
-        t.Found = view != nullptr;
-        if (view) t.At = view->StartEndPointPosition();
+        const Engine::ObjectHandle object = tower ? tower->View.Object() : Engine::ObjectHandle{};
+        const Engine::SceneObject* o = _world->Scene().Get(object);
+        if (!o)
+            t.View = nullptr;
+        else if (!t.View || t.Tower != towerEnt || t.Object != object)
+            t.View = o->GetComponent<World::WorldTower>();
+        t.Tower = towerEnt;
+        t.Object = object;
+        if (t.View) t.At = t.View->StartEndPointPosition();
     }
-    return t.Found ? &t.At : nullptr;
+    return t.View ? &t.At : nullptr;
 }
 
 // What the walk keeps of a unit from its first step on the list: the view and the speed; and the
@@ -137,6 +144,30 @@ void UnitsPathSystem::CanMovePath(const Walk& walk) {
     const float dt = Engine::Time::Delta();
     const float arrive = _configBattle->UnitRangeArrive;
 
+    // Units step in batches (see UnitStep); what the steps change (the views' positions, an arrival)
+    // is done in list order and an arrival ends the walk, so a batch acts as its units one by one
+    // (a unit, and so its view, is listed once).
+    UnitStep::Batch batch;
+    std::size_t index[UnitStep::Lanes];
+    Engine::Vec3* pos[UnitStep::Lanes];
+    std::size_t k = 0;
+    // True when a unit arrived: the walk ends there.
+    const auto step = [&]() {
+        unsigned moved = 0;
+        unsigned arrived = 0;
+        UnitStep::Run(batch, k, target, dt, arrive, moved, arrived);
+        for (std::size_t j = 0; j < k; ++j) {
+            if ((moved >> j) & 1u) *pos[j] = {batch.X[j], batch.Y[j], 0.f};
+            if ((arrived >> j) & 1u) {
+                _resolveTowerCombatCmd.Add().Set(list.At(index[j]).Unit, towerEnt);
+                list.EraseAt(index[j]);
+                return true; // the units behind wait for the next frame
+            }
+        }
+        k = 0;
+        return false;
+    };
+
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         StepAhead<EAhead::Entries>(_entries);
@@ -147,6 +178,7 @@ void UnitsPathSystem::CanMovePath(const Walk& walk) {
         if (walk.Refresh || !entry.View) {
             auto* unit = _units.Find(entry.Unit);
             if (!unit) continue;
+            if (k > 0 && step()) return; // a unit is taken only once the ones ahead have stepped
             Take(entry, *unit, *walk.Path);
         } else if (!_units.Has(entry.Unit)) {
             continue;
@@ -155,24 +187,14 @@ void UnitsPathSystem::CanMovePath(const Walk& walk) {
         // WorldUnit::PositionOf gives).
         Engine::Vec3* pos3 = scene.LocalPositionOf(entry.View);
         if (!pos3) continue;
-
-        Engine::Vec2 pos = pos3->XY();
-        const Engine::Vec2 d = target - pos;
-        const float step = entry.Speed * dt;
-        if (d.x != 0.f || d.y != 0.f) {
-            if (step >= 0.f && d.LengthSquared() <= step * step)
-                pos = target;
-            else
-                pos += d.Normalized() * step;
-            *pos3 = {pos, 0.f};
-        }
-
-        if (Engine::Vec2::Distance(pos, target) <= arrive) {
-            _resolveTowerCombatCmd.Add().Set(entry.Unit, towerEnt);
-            list.EraseAt(i);
-            return; // the units behind wait for the next frame
-        }
+        batch.X[k] = pos3->x;
+        batch.Y[k] = pos3->y;
+        batch.Speed[k] = entry.Speed;
+        index[k] = i;
+        pos[k] = pos3;
+        if (++k == UnitStep::Lanes && step()) return;
     }
+    if (k > 0) step();
 }
 
 void UnitsPathSystem::FightUnits() {

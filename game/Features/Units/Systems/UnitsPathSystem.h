@@ -25,6 +25,7 @@ struct ConfigBattle;
 } // namespace Game
 namespace Game::World {
 class WorldCtx;
+class WorldTower;
 } // namespace Game::World
 
 namespace Game::Features::Units::Systems {
@@ -67,7 +68,8 @@ private:
         std::uint64_t Pass = 0; // the MoveUnits pass it was found in
         Quib::QuibEnt Tower;
         Engine::Vec2 At;
-        bool Found = false;
+        Engine::ObjectHandle Object;             // the tower's view's object
+        const World::WorldTower* View = nullptr; // on Object; null: no view this pass
     };
     std::vector<Target> _targets; // by tower id
     struct Walk {
