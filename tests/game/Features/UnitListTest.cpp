@@ -43,6 +43,16 @@ TEST(UnitList, HeadsLeaveAtTheFrontAndTheRingKeepsItsOrderAsItGrows) {
         EXPECT_EQ(list.At(static_cast<std::size_t>(i)).Unit, E(4 + i));
 }
 
+// A reader of the ring itself finds the entries where At does, across the ring's end too.
+TEST(UnitList, TheRingHoldsTheEntriesWhereAtFindsThem) {
+    const UnitList list = Wrapped();
+    const UnitList::Ring ring = list.Entries();
+    ASSERT_EQ(ring.Size, list.size());
+    for (std::size_t i = 0; i < ring.Size; ++i)
+        EXPECT_EQ(&ring.Data[(ring.Head + i) & ring.Mask], &list.At(i));
+    EXPECT_EQ(UnitList().Entries().Size, 0u);
+}
+
 struct EraseCase {
     std::size_t At;
     std::vector<int> Left;

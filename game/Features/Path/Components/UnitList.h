@@ -124,6 +124,15 @@ public:
     // The i-th entry from the front.
     Entry& At(std::size_t i) { return _ring[(_head + i) & Mask()]; }
     const Entry& At(std::size_t i) const { return _ring[(_head + i) & Mask()]; }
+    // Where the entries lie, for a reader that runs over many lists and keeps its place in each: the
+    // i-th is Data[(Head + i) & Mask], while the list stays as it was.
+    struct Ring {
+        const Entry* Data = nullptr;
+        std::size_t Head = 0;
+        std::size_t Mask = 0;
+        std::size_t Size = 0;
+    };
+    Ring Entries() const { return {_ring.data(), _head, _ring.empty() ? 0 : Mask(), _size}; }
 
     friend bool operator==(const UnitList& a, const UnitList& b);
 

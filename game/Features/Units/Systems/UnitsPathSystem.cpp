@@ -48,27 +48,43 @@ constexpr std::size_t NearAhead = 12;    // the component, when it is read
 constexpr std::size_t ListsAhead = 8;    // the lists themselves
 } // namespace
 
-template <UnitsPathSystem::EAhead What> void UnitsPathSystem::StepAhead(Cursor& c) {
+bool UnitsPathSystem::Settle(Cursor& c) {
     const std::size_t n = _walks.size();
-    while (c.Walk < n && c.Index >= _walks[c.Walk].List->size()) {
-        ++c.Walk;
-        c.Index = 0;
+    c.Index = 0;
+    for (; c.Walk < n; ++c.Walk) {
+        c.Ring = _walks[c.Walk].List->Entries();
+        if (c.Ring.Size > 0) {
+            c.Refresh = _walks[c.Walk].Refresh;
+            return true;
+        }
     }
-    if (c.Walk >= n) return;
-    const UnitList::Entry& e = _walks[c.Walk].List->At(c.Index++);
+    c.Ring = {};
+    return false;
+}
+
+// A cursor keeps the list it is in as it found it: the walk changes a list only where it ends, so a
+// cursor past that end reads entries that are no longer listed, which only asks for memory in vain.
+template <UnitsPathSystem::EAhead What> void UnitsPathSystem::StepAhead(Cursor& c) {
+    if (c.Index >= c.Ring.Size) {
+        if (c.Walk >= _walks.size()) return;
+        ++c.Walk;
+        if (!Settle(c)) return;
+    }
+    const UnitList::Entry& e = c.Ring.Data[(c.Ring.Head + c.Index++) & c.Ring.Mask];
     if constexpr (What == EAhead::Entries) {
         __builtin_prefetch(&e);
     } else if constexpr (What == EAhead::Far) {
         _units.PrefetchCell(e.Unit);
         if (e.View) _world->Scene().Prefetch(e.View);
     } else {
-        if (_walks[c.Walk].Refresh || !e.View) _units.PrefetchComp(e.Unit);
+        if (c.Refresh || !e.View) _units.PrefetchComp(e.Unit);
     }
 }
 
 template <UnitsPathSystem::EAhead What>
 void UnitsPathSystem::StartAt(Cursor& c, std::size_t walk, std::size_t ahead) {
-    c = {walk, 0};
+    c.Walk = walk;
+    Settle(c);
     for (std::size_t k = 0; k < ahead; ++k)
         StepAhead<What>(c);
 }

@@ -85,11 +85,16 @@ private:
     struct Cursor {
         std::size_t Walk = 0;
         std::size_t Index = 0;
+        Features::Path::Components::UnitList::Ring Ring; // of the list at Walk
+        bool Refresh = false;                            // of the walk at Walk
     };
     Cursor _entries;
     Cursor _far;
     Cursor _near;
     template <EAhead What> void StepAhead(Cursor& c);
+    // Puts the cursor at the start of the list at c.Walk or, when that is empty, of the next one that
+    // is not; false past the last.
+    bool Settle(Cursor& c);
     template <EAhead What> void StartAt(Cursor& c, std::size_t walk, std::size_t ahead);
     // Puts a cursor left behind by a list the walk ended early at the start of list `walk`.
     void CatchUp(std::size_t walk);
