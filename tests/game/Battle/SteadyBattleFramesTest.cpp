@@ -11,6 +11,7 @@
 #include "game/Features/Path/Systems/PathRemoveSystem.h"
 #include "game/Features/Projectile/Components/BulletComp.h"
 #include "game/Features/Projectile/Systems/BulletsSystem.h"
+#include "game/Features/Towers/Systems/TowerFabSpawnCacheUnits.h"
 #include "game/Features/Towers/Systems/TowerTurretSystem.h"
 #include "game/Features/Units/Systems/UnitResolveCombatSystem.h"
 #include "game/Features/Units/Systems/UnitsPathSystem.h"
@@ -207,6 +208,42 @@ TEST(SteadyFights, TheFirstFrameInWhichEveryListYieldsAnArrivalAllocatesNothing)
     rig.Frame();
     EXPECT_EQ(TestSupport::AllocationCount(), before);
     EXPECT_TRUE(rig.Units().empty());
+}
+
+// Every path drawn that desert_1's towers allow, then every producing tower full with units waiting:
+// the first frame in which they leave on every exit asks the heap for nothing, neither for the exits by
+// tower nor for the sends. The room was made with the lists.
+TEST(SteadyFights, TheFirstFrameInWhichFullTowersSendOnEveryExitAllocatesNothing) {
+    SystemsRig rig{{.Area = 1, .Loc = 1, .Seed = 1, .Tune = {}, .LayOutTowers = true}};
+    rig.Add<Features::Path::Systems::PathCreateSystem>();
+    rig.Add<Features::Towers::Systems::TowerFabSpawnCacheUnits>();
+    rig.Start();
+    const auto towers = static_cast<int>(rig.Towers().size());
+    const auto& levels = rig.Configs().Battle.TowerLvlToMaxUnitsCount;
+    for (int i = 0; i < towers; ++i) {
+        rig.TowerOf(i).PlayerId = 1 + i % 2;
+        rig.TowerOf(i).Level = static_cast<int>(levels.size()) - 1;
+    }
+    for (int i = 0; i < towers; ++i)
+        for (int j = 0; j < towers; ++j) {
+            rig.Write<Features::Path::Commands::PathCreateCmd>().Set(rig.Tower(i), rig.Tower(j));
+            rig.Frame();
+        }
+    auto fabs = rig.Comps<Features::Towers::Components::TowerFabComp>();
+    std::size_t waiting = 0;
+    for (int i = 0; i < towers; ++i) {
+        if (!fabs.Has(rig.Tower(i))) continue;
+        rig.TowerOf(i).UnitsCount = levels.back();
+        for (std::size_t k = 0; k < levels.size(); ++k, ++waiting)
+            fabs.Get(rig.Tower(i)).UnitsCache.push_back({});
+    }
+    const auto before = TestSupport::AllocationCount();
+    rig.Frame();
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    std::size_t left = 0;
+    for (int i = 0; i < towers; ++i)
+        if (fabs.Has(rig.Tower(i))) left += fabs.Get(rig.Tower(i)).UnitsCache.size();
+    EXPECT_GE(waiting - left, 4u) << "sent";
 }
 
 // desert_1 against the enemy, the pointer player on the human side. The warm-up runs past the most
