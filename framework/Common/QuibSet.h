@@ -90,6 +90,16 @@ public:
     }
 
     std::int32_t Capacity() const { return _capacity; }
+    // Room for `count` records in all, so that adding up to them asks the heap for nothing (just that
+    // room: not the next power of two).
+    void Reserve(std::int32_t count) {
+        if (count <= _capacity) return;
+        if (count > MaxCapacity) [[unlikely]]
+            Detail::ThrowSetIndex(count + _ptrsOffset, _capacity);
+        _capacity = count;
+        _releasedPtrs.resize(static_cast<std::size_t>(_capacity));
+        EnsurePhysical();
+    }
     std::int32_t EntriesCount() const { return _entriesCount; }
     std::int32_t ReleasedCount() const { return _releasedCount; }
     std::int32_t PtrsOffset() const { return _ptrsOffset; }

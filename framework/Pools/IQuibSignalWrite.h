@@ -17,6 +17,8 @@ public:
 
     // A new signal in its default state; fill it right away.
     T& Add() const { return P().Add(); }
+    // Room for `count` signals in a frame (see QuibPool::Reserve).
+    void Reserve(std::int32_t count) const { P().Reserve(count); }
 
     friend bool operator==(const IQuibSignalWrite&, const IQuibSignalWrite&) = default;
 

@@ -86,6 +86,13 @@ public:
     QuibPool& operator=(const QuibPool&) = delete;
 
     std::int32_t Count() const { return AliveEntriesCount; }
+    // Room for `count` alive entries, so that adding up to them outside an iteration asks the heap for
+    // nothing.
+    void Reserve(std::int32_t count) {
+        Entries.Reserve(count);
+        if (count > static_cast<std::int32_t>(AliveEntriesPtrs.size()))
+            AliveEntriesPtrs.resize(static_cast<std::size_t>(count));
+    }
     bool IsEmpty() const { return AliveEntriesCount == 0; }
 
     // A new entry in its default state; alive at once, or when the outermost open iteration ends.

@@ -1,5 +1,7 @@
 #include "framework/Pools/QuibPool.h"
 
+#include "tests/support/AllocationCounter.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -223,6 +225,22 @@ TEST(QuibPool, ReferencesSurviveGrowth) {
         pool.Add().V = i + 2;
     EXPECT_EQ(first.V, 1);
     EXPECT_EQ(&pool.GetAny(), &first);
+}
+
+// Room made ahead takes that many adds, over more than one chunk of records, without the heap; and
+// again after a clear.
+TEST(QuibPool, ReservedRoomTakesThatManyAddsWithoutTheHeap) {
+    Pool pool;
+    constexpr int Room = 10'000;
+    pool.Reserve(Room);
+    for (int round = 0; round < 2; ++round) {
+        const auto before = TestSupport::AllocationCount();
+        for (int i = 0; i < Room; ++i)
+            pool.Add().V = i;
+        EXPECT_EQ(TestSupport::AllocationCount(), before);
+        EXPECT_EQ(pool.Count(), Room);
+        pool.Clear();
+    }
 }
 
 } // namespace

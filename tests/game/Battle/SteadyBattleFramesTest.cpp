@@ -11,12 +11,18 @@
 #include "game/Features/Path/Systems/PathRemoveSystem.h"
 #include "game/Features/Projectile/Components/BulletComp.h"
 #include "game/Features/Projectile/Systems/BulletsSystem.h"
+#include "game/Features/Towers/Systems/TowerFabSpawnCacheUnits.h"
 #include "game/Features/Towers/Systems/TowerTurretSystem.h"
+#include "game/Features/Units/Systems/UnitResolveCombatSystem.h"
+#include "game/Features/Units/Systems/UnitsPathSystem.h"
 #include "game/World/WorldBullet.h"
+#include "game/World/WorldTower.h"
+#include "game/World/WorldUnit.h"
 #include "tests/game/Battle/Scenario.h"
 #include "tests/game/Battle/SystemsRig.h"
 #include "tests/support/AllocationCounter.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace Game::Testing {
@@ -141,6 +147,103 @@ TEST(SteadyPaths, DrawingAndCuttingAPathAllocatesNothingOnceWarm) {
         drawAndCut();
     EXPECT_EQ(TestSupport::AllocationCount(), before);
     EXPECT_EQ(made, 16);
+}
+
+// Paths drawn between desert_1's towers, then units on their sending ends, each about to arrive: once
+// one arrival has warmed the frame, the first frame in which every one of those lists yields an arrival
+// (fights at towers, poofs, count changes) asks the heap for nothing. The room was made with the lists.
+TEST(SteadyFights, TheFirstFrameInWhichEveryListYieldsAnArrivalAllocatesNothing) {
+    SystemsRig rig{{.Area = 1, .Loc = 1, .Seed = 1, .Tune = {}, .LayOutTowers = true}};
+    rig.Add<Features::Path::Systems::PathCreateSystem>();
+    rig.Add<Features::Units::Systems::UnitsPathSystem>();
+    rig.Add<Features::Units::Systems::UnitResolveCombatSystem>();
+    rig.Start();
+    const auto towers = static_cast<int>(rig.Towers().size());
+    // Every tower owned, at its top level: as many paths as the layout lets be drawn.
+    for (int i = 0; i < towers; ++i) {
+        rig.TowerOf(i).PlayerId = 1 + i % 2;
+        rig.TowerOf(i).Level = static_cast<int>(rig.Configs().Battle.TowerLvlToMaxUnitsCount.size()) - 1;
+    }
+    for (int i = 0; i < towers; ++i)
+        for (int j = 0; j < towers; ++j) {
+            rig.Write<Features::Path::Commands::PathCreateCmd>().Set(rig.Tower(i), rig.Tower(j));
+            rig.Frame();
+        }
+    using Features::Path::Components::PathComp;
+    auto paths = rig.Comps<PathComp>();
+    auto towerComps = rig.Comps<Features::Towers::Components::TowerComp>();
+    // A unit on each sending list of the first `lists`, a little short of its target.
+    const auto send = [&](std::size_t lists) {
+        std::size_t n = 0;
+        for (const Quib::QuibEnt p : rig.Paths()) {
+            PathComp& path = paths.Get(p);
+            for (const bool fromA : {true, false}) {
+                if (n == lists || !(fromA ? path.IsCanSpawnA : path.IsCanSpawnB)) continue;
+                const Quib::QuibEnt source = fromA ? path.TowerA : path.TowerB;
+                const Quib::QuibEnt target = fromA ? path.TowerB : path.TowerA;
+                const Vec2 at = towerComps.Get(target).View.Get(rig.Scene())->StartEndPointPosition();
+                const Quib::QuibEnt u = rig.AddUnit(at + Vec2{0.34f, 0.f}, towerComps.Get(source).PlayerId);
+                (fromA ? *path.UnitsAtoB : *path.UnitsBtoA).push_back(u);
+                ++n;
+            }
+        }
+        return n;
+    };
+    ASSERT_EQ(send(1), 1u);
+    rig.Frames(3);
+    ASSERT_TRUE(rig.Units().empty());
+    // The scene has let as many unit views go in one frame before, half of them fading out.
+    std::vector<World::WorldUnit*> views;
+    for (std::size_t i = 0, n = 2 * rig.Paths().size(); i < n; ++i)
+        views.push_back(&rig.World().SpawnUnit(TemplateUnit{}, {0.f, 0.f}));
+    rig.Frame();
+    for (std::size_t i = 0; i < views.size(); ++i)
+        i % 2 ? views[i]->DestroyView() : views[i]->DestroyUnitWithAnim();
+    rig.Frames(120);
+
+    const std::size_t lists = send(SIZE_MAX);
+    ASSERT_GE(lists, 4u) << "lists that send";
+    rig.Frame(); // a step from the target
+    const auto before = TestSupport::AllocationCount();
+    rig.Frame();
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    EXPECT_TRUE(rig.Units().empty());
+}
+
+// Every path drawn that desert_1's towers allow, then every producing tower full with units waiting:
+// the first frame in which they leave on every exit asks the heap for nothing, neither for the exits by
+// tower nor for the sends. The room was made with the lists.
+TEST(SteadyFights, TheFirstFrameInWhichFullTowersSendOnEveryExitAllocatesNothing) {
+    SystemsRig rig{{.Area = 1, .Loc = 1, .Seed = 1, .Tune = {}, .LayOutTowers = true}};
+    rig.Add<Features::Path::Systems::PathCreateSystem>();
+    rig.Add<Features::Towers::Systems::TowerFabSpawnCacheUnits>();
+    rig.Start();
+    const auto towers = static_cast<int>(rig.Towers().size());
+    const auto& levels = rig.Configs().Battle.TowerLvlToMaxUnitsCount;
+    for (int i = 0; i < towers; ++i) {
+        rig.TowerOf(i).PlayerId = 1 + i % 2;
+        rig.TowerOf(i).Level = static_cast<int>(levels.size()) - 1;
+    }
+    for (int i = 0; i < towers; ++i)
+        for (int j = 0; j < towers; ++j) {
+            rig.Write<Features::Path::Commands::PathCreateCmd>().Set(rig.Tower(i), rig.Tower(j));
+            rig.Frame();
+        }
+    auto fabs = rig.Comps<Features::Towers::Components::TowerFabComp>();
+    std::size_t waiting = 0;
+    for (int i = 0; i < towers; ++i) {
+        if (!fabs.Has(rig.Tower(i))) continue;
+        rig.TowerOf(i).UnitsCount = levels.back();
+        for (std::size_t k = 0; k < levels.size(); ++k, ++waiting)
+            fabs.Get(rig.Tower(i)).UnitsCache.push_back({});
+    }
+    const auto before = TestSupport::AllocationCount();
+    rig.Frame();
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    std::size_t left = 0;
+    for (int i = 0; i < towers; ++i)
+        if (fabs.Has(rig.Tower(i))) left += fabs.Get(rig.Tower(i)).UnitsCache.size();
+    EXPECT_GE(waiting - left, 4u) << "sent";
 }
 
 // desert_1 against the enemy, the pointer player on the human side. The warm-up runs past the most

@@ -36,7 +36,12 @@ void PathCreateSystem::Run() {
     const std::size_t taken = _listsTaken;
     for (auto& cmd : _pathCreateCmd)
         CreatePath(cmd.TowerA, cmd.TowerB);
-    if (_listsTaken != taken) KeepSpareUnitLists();
+    if (_listsTaken == taken) return;
+    KeepSpareUnitLists();
+    const std::size_t room = GarrisonRoom();
+    const auto withRoom = std::count_if(_unitLists.begin(), _unitLists.end(),
+                                        [room](const UnitListRef& list) { return list->Capacity() >= room; });
+    _battleService->SetUnitLists(_unitLists.size(), static_cast<std::size_t>(withRoom));
 }
 
 const Game::Color& PathCreateSystem::ColorOf(int playerId) const {

@@ -4,6 +4,8 @@
 #include "game/Configs/ConfigsCtx.h"
 #include "game/Contexts/ICtxForSystems.h"
 
+#include <algorithm>
+
 namespace Game::Features::Towers::Systems {
 
 using Path::Components::PathComp;
@@ -14,7 +16,24 @@ void TowerFabSpawnCacheUnits::Init(Quib::IQuibSystemsInitData& initData) {
         throw Quib::Error("TowerLvlToMaxUnitsCount needs at least three entries");
 }
 
+void TowerFabSpawnCacheUnits::MakeRoom() {
+    if (const std::size_t sending = _battleService->UnitListsWithRoom(); sending > _sendsRoomFor) {
+        _sendsRoomFor = sending;
+        _towerFabSpawnUnitCmd.Reserve(static_cast<std::int32_t>(sending));
+    }
+    const std::size_t lists = _battleService->UnitListsMade();
+    if (lists <= _exitsRoomFor) return;
+    _exitsRoomFor = lists;
+    _exits.reserve(lists);
+    std::size_t ids = 0;
+    for (Quib::QuibEnt towerEnt : _towerFilter)
+        ids = std::max(ids, static_cast<std::size_t>(towerEnt.Id) + 2);
+    if (_firstExit.size() < ids) _firstExit.resize(ids, 0);
+    _nextExit.reserve(_firstExit.size());
+}
+
 void TowerFabSpawnCacheUnits::Run() {
+    MakeRoom();
     const int full = _configBattle->TowerLvlToMaxUnitsCount[2];
     bool sorted = false;
     for (Quib::QuibEnt towerEnt : _towerFilter) {

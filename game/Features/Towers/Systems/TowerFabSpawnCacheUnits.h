@@ -6,6 +6,7 @@
 #include "framework/Injection/FieldVisitor.h"
 #include "framework/Pools/IQuibSignalWrite.h"
 #include "framework/Systems/IQuibSystem.h"
+#include "game/Features/Battle/Services/BattleService.h"
 #include "game/Features/Path/Components/PathComp.h"
 #include "game/Features/Path/Components/PathToBeRemovedTag.h"
 #include "game/Features/Towers/Commands/TowerFabSpawnUnitCmd.h"
@@ -31,8 +32,8 @@ class TowerFabSpawnCacheUnits final : public Quib::IQuibSystem,
                                       public Quib::IQuibRunSystem {
 public:
     void Fields(Quib::FieldVisitor& f) override {
-        f(_towerFabSpawnUnitCmd, _towers, _towerFabs, _paths, _pathToBeRemovedTags, _towerFilter,
-          _pathFilter);
+        f(_towerFabSpawnUnitCmd, _towers, _towerFabs, _paths, _pathToBeRemovedTags, _towerFilter, _pathFilter,
+          _battleService);
     }
     void Init(Quib::IQuibSystemsInitData& initData) override;
     void Run() override;
@@ -45,6 +46,7 @@ private:
     Quib::IQuibCompGet<Features::Path::Components::PathToBeRemovedTag> _pathToBeRemovedTags;
     Quib::QuibFilter<Features::Towers::Components::TowerComp> _towerFilter;
     Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
+    BattleService* _battleService = nullptr;
 
     const ConfigBattle* _configBattle = nullptr;
 
@@ -58,6 +60,11 @@ private:
     std::vector<std::size_t> _firstExit; // by tower id: where its exits begin; one more at the end
     std::vector<std::size_t> _nextExit;  // filling cursor, by tower id
     std::size_t _exitsCount = 0;
+    // A path end is an exit, holding one of the lists the battle has made; a send goes on a list with
+    // room (see BattleService). Room for them, and for the towers (made with the location) by id.
+    std::size_t _exitsRoomFor = 0;
+    std::size_t _sendsRoomFor = 0;
+    void MakeRoom();
 };
 
 } // namespace Game::Features::Towers::Systems

@@ -52,8 +52,31 @@ void UnitResolveCombatSystem::ReserveDeathFades() {
     _world->Scene().Tweens().Reserve<Engine::ClipPlayer, float>(static_cast<std::size_t>(alive / 10));
 }
 
+// An arrival (one a list units walk, at most) is a fight at a tower. It writes one count change, at
+// most one fight event, capture and path drop (with its owner change), and a poof a garrison unit it
+// kills: the unit's guaranteed kills and one more; units are of the types of the location's towers.
+// The towers that grow without a path change their counts in the same frames. A meeting (one a path
+// whose two ends send) is a duel.
+void UnitResolveCombatSystem::ReserveSignals() {
+    const std::size_t sending = _battleService->UnitListsWithRoom();
+    if (sending <= _signalsRoomFor) return;
+    _signalsRoomFor = sending;
+    const ConfigLoc& loc = _locService->GetCurrentLocConfig();
+    int kills = 0;
+    for (const TowerLocDesc& tower : loc.Towers)
+        kills = std::max(kills, GetGuaranteedKills(tower.UnitType));
+    const auto fights = static_cast<std::int32_t>(sending);
+    _towerUnitsCountChangedEv.Reserve(fights + static_cast<std::int32_t>(loc.Towers.size()));
+    _unitToTowerResolveEv.Reserve(fights);
+    _pathFromTowerRemoveCmd.Reserve(fights);
+    _towerOwnerChangedEv.Reserve(fights);
+    _towerEffectPoofCmd.Reserve(fights * (kills + 1));
+    _unitToUnitResolveEv.Reserve(fights / 2);
+}
+
 void UnitResolveCombatSystem::Run() {
     ReserveDeathFades();
+    ReserveSignals();
     for (auto& cmd : _resolveUnitCombatCmd)
         ResolveUnitCombat(cmd.UnitA, cmd.UnitB, cmd.PathA, cmd.PathB);
     for (auto& cmd : _resolveTowerCombatCmd)

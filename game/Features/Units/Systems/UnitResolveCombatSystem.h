@@ -6,6 +6,7 @@
 #include "framework/Pools/IQuibSignalRead.h"
 #include "framework/Pools/IQuibSignalWrite.h"
 #include "framework/Systems/IQuibSystem.h"
+#include "game/Features/Battle/Services/BattleService.h"
 #include "game/Features/Loc/Services/LocService.h"
 #include "game/Features/Path/Commands/PathFromTowerRemoveCmd.h"
 #include "game/Features/Path/Components/PathComp.h"
@@ -21,6 +22,7 @@
 #include "game/Features/Units/Events/UnitToUnitResolveEv.h"
 #include "game/Features/Upgrades/Services/UnitsService.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace Game {
@@ -41,7 +43,7 @@ public:
     void Fields(Quib::FieldVisitor& f) override {
         f(_resolveUnitCombatCmd, _resolveTowerCombatCmd, _towerOwnerChangedEv, _pathFromTowerRemoveCmd,
           _unitToUnitResolveEv, _unitToTowerResolveEv, _towerUnitsCountChangedEv, _towerEffectPoofCmd, _units,
-          _towers, _towerFabs, _paths, _ecs, _unitsService, _locService);
+          _towers, _towerFabs, _paths, _ecs, _unitsService, _locService, _battleService);
     }
     void Init(Quib::IQuibSystemsInitData& initData) override;
     void Run() override;
@@ -74,6 +76,7 @@ private:
     Quib::QuibEcs* _ecs = nullptr;
     UnitsService* _unitsService = nullptr;
     LocService* _locService = nullptr;
+    BattleService* _battleService = nullptr;
 
     int UnitStrength(int playerId, EUnitType type) const;
     int GarrisonStrength(const Features::Towers::Components::TowerComp& tower) const;
@@ -90,6 +93,9 @@ private:
     // The most entities the battle has held: room for their death fades follows it.
     int _fadesRoomFor = 0;
     void ReserveDeathFades();
+    // Room for what the fights and duels of a frame write, from the lists the battle has made.
+    std::size_t _signalsRoomFor = 0;
+    void ReserveSignals();
 };
 
 } // namespace Game::Features::Units::Systems

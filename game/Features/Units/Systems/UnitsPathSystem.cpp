@@ -31,8 +31,21 @@ void UnitsPathSystem::Init(Quib::IQuibSystemsInitData& initData) {
 }
 
 void UnitsPathSystem::Run() {
+    MakeRoom();
     MoveUnits();
     KillUnits();
+}
+
+void UnitsPathSystem::MakeRoom() {
+    if (const std::size_t lists = _battleService->UnitListsMade(); lists > _walksRoomFor) {
+        _walksRoomFor = lists;
+        _walks.reserve(lists);
+    }
+    if (const std::size_t sending = _battleService->UnitListsWithRoom(); sending > _signalsRoomFor) {
+        _signalsRoomFor = sending;
+        _resolveTowerCombatCmd.Reserve(static_cast<std::int32_t>(sending));
+        _resolveUnitCombatCmd.Reserve(static_cast<std::int32_t>(sending / 2));
+    }
 }
 
 // A step reads the list's entry (the unit, its view, its speed), the unit's id map cell (is it

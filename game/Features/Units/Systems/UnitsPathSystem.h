@@ -9,6 +9,7 @@
 #include "framework/Pools/IQuibSignalRead.h"
 #include "framework/Pools/IQuibSignalWrite.h"
 #include "framework/Systems/IQuibSystem.h"
+#include "game/Features/Battle/Services/BattleService.h"
 #include "game/Features/Path/Components/PathComp.h"
 #include "game/Features/Towers/Components/TowerComp.h"
 #include "game/Features/Units/Commands/ResolveTowerCombatCmd.h"
@@ -16,6 +17,7 @@
 #include "game/Features/Units/Commands/UnitKillCmd.h"
 #include "game/Features/Units/Components/UnitComp.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,7 +39,7 @@ class UnitsPathSystem final : public Quib::IQuibSystem,
 public:
     void Fields(Quib::FieldVisitor& f) override {
         f(_unitKillCmd, _resolveUnitCombatCmd, _resolveTowerCombatCmd, _units, _paths, _towers, _unitFilter,
-          _pathFilter, _ecs);
+          _pathFilter, _ecs, _battleService);
     }
     void Init(Quib::IQuibSystemsInitData& initData) override;
     void Run() override;
@@ -52,7 +54,13 @@ private:
     Quib::QuibFilter<Features::Units::Components::UnitComp> _unitFilter;
     Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
     Quib::QuibEcs* _ecs = nullptr;
+    BattleService* _battleService = nullptr;
 
+    // Room for a pass over every list the battle has made (a walk each), for an arrival from each list
+    // units walk and a meeting on each path whose two ends send (see BattleService).
+    void MakeRoom();
+    std::size_t _walksRoomFor = 0;
+    std::size_t _signalsRoomFor = 0;
     void MoveUnits();
     struct Walk;
     void CanMovePath(const Walk& walk);
