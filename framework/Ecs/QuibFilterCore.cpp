@@ -29,7 +29,7 @@ void QuibFilterCore::Reserve(std::int32_t members) {
     if (_entities.size() < n) _entities.resize(n);
     for (auto& slots : _incSlots)
         if (slots.size() < n) slots.resize(n);
-    const auto runs = static_cast<std::size_t>((members - 1) / MinRun + 2);
+    const auto runs = static_cast<std::size_t>(members - 1) / static_cast<std::size_t>(MinRun) + 2;
     if (_runEnds.size() < runs) _runEnds.resize(runs);
     if (_delayedOps.size() < 2 * n) _delayedOps.resize(2 * n);
     const auto ids = static_cast<std::size_t>(_world->IdLimit());
