@@ -15,6 +15,8 @@ public:
     T& Add(QuibEnt ent) const { return this->P().Add(ent); }
     T& Add(const std::optional<QuibEnt>& ent) const { return this->P().Add(ent); }
     T& AddOrGet(QuibEnt ent) const { return this->P().AddOrGet(ent); }
+    // See QuibCompPool::Reserve.
+    void Reserve(std::int32_t count) const { this->P().Reserve(count); }
     T& AddOrGet(const std::optional<QuibEnt>& ent) const { return this->P().AddOrGet(ent); }
 
     friend bool operator==(const IQuibCompFull&, const IQuibCompFull&) = default;

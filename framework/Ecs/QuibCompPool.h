@@ -96,6 +96,10 @@ public:
     }
     T& Add(const std::optional<QuibEnt>& ent) { return Add(Required(ent)); }
 
+    // Room for `count` components, so that adding up to them asks the heap for nothing but what the id
+    // map needs for new ids.
+    void Reserve(std::int32_t count) { _set.Reserve(count); }
+
     T& AddOrGet(QuibEnt ent) { return Has(ent) ? Get(ent) : Add(ent); }
     T& AddOrGet(const std::optional<QuibEnt>& ent) { return AddOrGet(Required(ent)); }
 

@@ -18,6 +18,8 @@ public:
     // The first matching entity; "filter is empty" when there is none.
     QuibEnt GetAny() const { return Core().GetAny(); }
     bool TryGetAny(QuibEnt& ent) const { return Core().TryGetAny(ent); }
+    // Room in the shared core (see QuibFilterCore::Reserve).
+    void Reserve(std::int32_t count) const { Core().Reserve(count); }
 
     QuibFilterCore::Enumerator GetEnumerator() const { return Core().GetEnumerator(); }
     QuibFilterCore::Iterator begin() const { return QuibFilterCore::Iterator(Core().GetEnumerator()); }

@@ -81,6 +81,17 @@ bool QuibFilterCore::IsSuitable(QuibEnt ent) const {
     return true;
 }
 
+void QuibFilterCore::Reserve(std::int32_t count) {
+    const auto members = static_cast<std::size_t>(std::max(count, 1));
+    if (_entities.size() < members) _entities.resize(members);
+    const auto runs = static_cast<std::size_t>(count / MinRun + 2);
+    if (_runEnds.size() < runs) _runEnds.resize(runs);
+    for (auto& slots : _incSlots)
+        if (slots.size() < members) slots.resize(members);
+    // Each member may change once while a loop runs over it.
+    if (_delayedOps.size() < members) _delayedOps.resize(members);
+}
+
 void QuibFilterCore::AddEntity(QuibEnt ent) {
     QuibArrayHelper::ResizeOnDemand(_entities, _entitiesCount);
     // Room for every span end a loop may use, made as the members grow rather than in a loop.

@@ -102,6 +102,9 @@ public:
     QuibEnt GetAny() const;
     bool TryGetAny(QuibEnt& ent) const;
     void Clear();
+    // Room for `count` members, so that adding up to them (and changing each once during a loop) asks
+    // the heap for nothing but what the id map needs for new ids.
+    void Reserve(std::int32_t count);
 
     std::int32_t OpenIterations() const { return _goingIteratorsCount; }
 
