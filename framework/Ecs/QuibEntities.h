@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/Common/QuibSet.h"
 #include "framework/Ecs/QuibEnt.h"
 
 #include <cstdint>
@@ -33,8 +32,8 @@ public:
     void Clear();
 
     std::int32_t AliveCount() const { return _aliveCount; }
-    // Every id handed out so far is below this.
-    std::int32_t IdLimit() const { return _set.Capacity(); }
+    // Every id handed out so far is below this: the base capacity, doubled as often as ids needed.
+    std::int32_t IdLimit() const { return _idCapacity; }
     std::span<const std::int32_t> AliveIds() const {
         return {_aliveIds.data(), static_cast<std::size_t>(_aliveCount)};
     }
@@ -44,10 +43,22 @@ public:
     }
 
 private:
-    QuibSet<QuibEnt> _set;
+    // Ids come from a count and a stack of released ones; the generations say the rest, so an id has
+    // no record of its own (a handle per id, as a slot store keeps, would be 8 bytes an id for nothing).
+    // The stack runs through the alive-list positions of the released ids, which they have no use for:
+    // -1 ends it, -2 - id links to the id released before.
+    std::int32_t TakeId();
+    void GrowIds();
+    static std::int32_t ReleasedLink(std::int32_t before) { return -2 - before; }
+    static std::int32_t ReleasedBefore(std::int32_t link) { return -2 - link; }
+    static constexpr std::int32_t MaxIds = 1 << 30;
+
+    std::int32_t _idCapacity;
+    std::int32_t _idsCount = 0;      // ids handed out at least once
+    std::int32_t _lastReleased = -1; // top of the released stack
     std::vector<std::int32_t> _aliveIds;
     std::int32_t _aliveCount = 0;
-    std::vector<std::int32_t> _idToAliveIdx;
+    std::vector<std::int32_t> _idToAliveIdx; // alive ids: their place in _aliveIds; released ones: a link
     std::vector<std::int32_t> _idToAliveGen;
 };
 
