@@ -84,7 +84,7 @@ bool QuibFilterCore::IsSuitable(QuibEnt ent) const {
 void QuibFilterCore::Reserve(std::int32_t count) {
     const auto members = static_cast<std::size_t>(std::max(count, 1));
     if (_entities.size() < members) _entities.resize(members);
-    const auto runs = static_cast<std::size_t>(count / MinRun + 2);
+    const auto runs = static_cast<std::size_t>(std::max(count, 0) / MinRun) + 2;
     if (_runEnds.size() < runs) _runEnds.resize(runs);
     for (auto& slots : _incSlots)
         if (slots.size() < members) slots.resize(members);
