@@ -33,7 +33,6 @@ void UnitsPathSystem::Init(Quib::IQuibSystemsInitData& initData) {
 void UnitsPathSystem::Run() {
     MakeRoom();
     MoveUnits();
-    FightUnits();
     KillUnits();
 }
 
@@ -128,6 +127,9 @@ void UnitsPathSystem::MoveUnits() {
         if (w + ListsAhead < n) __builtin_prefetch(_walks[w + ListsAhead].List);
         CatchUp(w);
         CanMovePath(_walks[w]);
+        // Both lists of a path walked (nothing else moves their heads): they meet while their heads
+        // and views are fresh in the cache.
+        if (w % 2 == 1) FightOn(*_walks[w].Path);
     }
 }
 
@@ -226,20 +228,17 @@ void UnitsPathSystem::CanMovePath(const Walk& walk) {
     if (k > 0) step();
 }
 
-void UnitsPathSystem::FightUnits() {
+void UnitsPathSystem::FightOn(const PathComp& path) {
+    if (path.UnitsAtoB->empty() || path.UnitsBtoA->empty()) return;
+    const Quib::QuibEnt a = path.UnitsAtoB->front();
+    const Quib::QuibEnt b = path.UnitsBtoA->front();
+    if (!_units.Has(a) || !_units.Has(b)) return;
     Engine::Scene& scene = _world->Scene();
-    for (Quib::QuibEnt e : _pathFilter) {
-        const PathComp& path = _paths.Get(e);
-        if (path.UnitsAtoB->empty() || path.UnitsBtoA->empty()) continue;
-        const Quib::QuibEnt a = path.UnitsAtoB->front();
-        const Quib::QuibEnt b = path.UnitsBtoA->front();
-        if (!_units.Has(a) || !_units.Has(b)) continue;
-        const Engine::Vec3* va = scene.LocalPositionOf(_units.Get(a).View.Object());
-        const Engine::Vec3* vb = scene.LocalPositionOf(_units.Get(b).View.Object());
-        if (!va || !vb) continue;
-        const Engine::Vec2 d = va->XY() - vb->XY();
-        if (d.Length() < MeetDistance) _resolveUnitCombatCmd.Add().Set(a, b, path.UnitsAtoB, path.UnitsBtoA);
-    }
+    const Engine::Vec3* va = scene.LocalPositionOf(_units.Get(a).View.Object());
+    const Engine::Vec3* vb = scene.LocalPositionOf(_units.Get(b).View.Object());
+    if (!va || !vb) return;
+    const Engine::Vec2 d = va->XY() - vb->XY();
+    if (d.Length() < MeetDistance) _resolveUnitCombatCmd.Add().Set(a, b, path.UnitsAtoB, path.UnitsBtoA);
 }
 
 void UnitsPathSystem::KillUnits() {

@@ -66,7 +66,8 @@ private:
     void CanMovePath(const Walk& walk);
     // The target point of units walking to the tower (its StartEndPoint), null without a view.
     const Engine::Vec2* TargetOf(Quib::QuibEnt tower);
-    void FightUnits();
+    // The heads of the path's two lists fight when they meet.
+    void FightOn(const Features::Path::Components::PathComp& path);
     void KillUnits();
 
     World::WorldCtx* _world = nullptr;
