@@ -2,6 +2,7 @@
 
 #include "framework/Common/Error.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -16,8 +17,10 @@ namespace Detail {
 } // namespace Detail
 
 // Slot store: records handed out and taken back by integer handles, released slots reused
-// last-released-first. Capacity starts at baseCapacity and doubles; records live in fixed-size chunks that
-// never move, so a reference taken from Get stays valid while the set grows.
+// last-released-first. Capacity starts at baseCapacity and doubles, and past LargeCapacity grows by a
+// quarter: a big set holds room for a quarter more records than it needs at most, not twice as many.
+// Records live in fixed-size chunks that never move, so a reference taken from Get stays valid while the
+// set grows.
 template <class T> class QuibSet {
 public:
     QuibSet(std::int32_t baseCapacity, std::int32_t ptrsOffset)
@@ -90,6 +93,7 @@ public:
     }
 
     std::int32_t Capacity() const { return _capacity; }
+    static constexpr std::int32_t LargeCapacity = 1 << 16;
     // Room for `count` records in all, so that adding up to them asks the heap for nothing (just that
     // room: not the next power of two).
     void Reserve(std::int32_t count) {
@@ -97,6 +101,7 @@ public:
         if (count > MaxCapacity) [[unlikely]]
             Detail::ThrowSetIndex(count + _ptrsOffset, _capacity);
         _capacity = count;
+        _releasedPtrs.reserve(static_cast<std::size_t>(_capacity));
         _releasedPtrs.resize(static_cast<std::size_t>(_capacity));
         EnsurePhysical();
     }
@@ -115,7 +120,9 @@ private:
     void Grow() {
         if (_capacity >= MaxCapacity) [[unlikely]]
             Detail::ThrowSetIndex(_capacity + _ptrsOffset, _capacity);
-        _capacity *= 2;
+        _capacity =
+            _capacity < LargeCapacity ? _capacity * 2 : std::min(MaxCapacity, _capacity + _capacity / 4);
+        _releasedPtrs.reserve(static_cast<std::size_t>(_capacity)); // exactly, not rounded up to twice
         _releasedPtrs.resize(static_cast<std::size_t>(_capacity));
         EnsurePhysical();
     }

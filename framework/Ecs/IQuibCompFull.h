@@ -15,7 +15,9 @@ public:
     T& Add(QuibEnt ent) const { return this->P().Add(ent); }
     T& Add(const std::optional<QuibEnt>& ent) const { return this->P().Add(ent); }
     T& AddOrGet(QuibEnt ent) const { return this->P().AddOrGet(ent); }
+    // See QuibCompPool::Reserve and ReserveIds.
     void Reserve(std::int32_t count) const { this->P().Reserve(count); }
+    void ReserveIds() const { this->P().ReserveIds(); }
     T& AddOrGet(const std::optional<QuibEnt>& ent) const { return this->P().AddOrGet(ent); }
 
     friend bool operator==(const IQuibCompFull&, const IQuibCompFull&) = default;

@@ -79,10 +79,9 @@ public:
         if (cell.Ptr != -1) __builtin_prefetch(&QuibSet<T>::OwnedSlot(_set.Chunks(), cell.Ptr));
     }
 
-    // Room for `count` components, and the id map over every entity id there can be now: adding up to
-    // that many, to any entity, asks the heap for nothing.
-    void Reserve(std::int32_t count) {
-        _set.Reserve(count);
+    // The id map over every entity id there can be now: with Reserve, adding the component to any entity
+    // asks the heap for nothing.
+    void ReserveIds() {
         const auto ids = static_cast<std::size_t>(_entities->IdLimit());
         if (_cells.size() < ids) _cells.resize(ids, Cell{});
         _cellsCount = static_cast<std::uint32_t>(_cells.size());
@@ -104,6 +103,10 @@ public:
         return comp;
     }
     T& Add(const std::optional<QuibEnt>& ent) { return Add(Required(ent)); }
+
+    // Room for `count` components, so that adding up to them asks the heap for nothing but what the id
+    // map needs for new ids.
+    void Reserve(std::int32_t count) { _set.Reserve(count); }
 
     T& AddOrGet(QuibEnt ent) { return Has(ent) ? Get(ent) : Add(ent); }
     T& AddOrGet(const std::optional<QuibEnt>& ent) { return AddOrGet(Required(ent)); }

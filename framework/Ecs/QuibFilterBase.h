@@ -18,8 +18,9 @@ public:
     // The first matching entity; "filter is empty" when there is none.
     QuibEnt GetAny() const { return Core().GetAny(); }
     bool TryGetAny(QuibEnt& ent) const { return Core().TryGetAny(ent); }
-    // See QuibFilterCore::Reserve.
-    void Reserve(std::int32_t members) const { Core().Reserve(members); }
+    // Room in the shared core (see QuibFilterCore::Reserve and ReserveIds).
+    void Reserve(std::int32_t count) const { Core().Reserve(count); }
+    void ReserveIds() const { Core().ReserveIds(); }
 
     QuibFilterCore::Enumerator GetEnumerator() const { return Core().GetEnumerator(); }
     QuibFilterCore::Iterator begin() const { return QuibFilterCore::Iterator(Core().GetEnumerator()); }

@@ -22,16 +22,7 @@ QuibFilterCore::QuibFilterCore(const QuibEntities& entities,
     }
 }
 
-void QuibFilterCore::Reserve(std::int32_t members) {
-    if (members < 1) return;
-    const auto n = static_cast<std::size_t>(members);
-    // What AddEntity and AddDelayedOp demand for the last of them.
-    if (_entities.size() < n) _entities.resize(n);
-    for (auto& slots : _incSlots)
-        if (slots.size() < n) slots.resize(n);
-    const auto runs = static_cast<std::size_t>(members - 1) / static_cast<std::size_t>(MinRun) + 2;
-    if (_runEnds.size() < runs) _runEnds.resize(runs);
-    if (_delayedOps.size() < 2 * n) _delayedOps.resize(2 * n);
+void QuibFilterCore::ReserveIds() {
     const auto ids = static_cast<std::size_t>(_world->IdLimit());
     if (_entityIdToIdx.size() < ids) _entityIdToIdx.resize(ids, -1);
 }
@@ -93,6 +84,17 @@ bool QuibFilterCore::IsSuitable(QuibEnt ent) const {
     for (const IQuibCompPoolInternal* pool : _excCompsPools)
         if (pool->HasComp(ent)) return false;
     return true;
+}
+
+void QuibFilterCore::Reserve(std::int32_t count) {
+    const auto members = static_cast<std::size_t>(std::max(count, 1));
+    if (_entities.size() < members) _entities.resize(members);
+    const auto runs = static_cast<std::size_t>(std::max(count, 0) / MinRun) + 2;
+    if (_runEnds.size() < runs) _runEnds.resize(runs);
+    for (auto& slots : _incSlots)
+        if (slots.size() < members) slots.resize(members);
+    // Each member may change once while a loop runs over it.
+    if (_delayedOps.size() < members) _delayedOps.resize(members);
 }
 
 void QuibFilterCore::AddEntity(QuibEnt ent) {

@@ -97,15 +97,17 @@ public:
     void BeginIteration() { ++_goingIteratorsCount; }
     void EndIteration();
 
-    // Room for `members` members, and for every entity id there can be now, so that entities joining it
-    // (and the changes queued while it is walked) up to that many ask the heap for nothing.
-    void Reserve(std::int32_t members);
+    // The id map over every entity id there can be now: with Reserve, any entity may join for nothing.
+    void ReserveIds();
 
     bool IsEmpty() const { return _entitiesCount == 0; }
     std::int32_t Count() const { return _entitiesCount; }
     QuibEnt GetAny() const;
     bool TryGetAny(QuibEnt& ent) const;
     void Clear();
+    // Room for `count` members, so that adding up to them (and changing each once during a loop) asks
+    // the heap for nothing but what the id map needs for new ids.
+    void Reserve(std::int32_t count);
 
     std::int32_t OpenIterations() const { return _goingIteratorsCount; }
 

@@ -42,6 +42,23 @@ TEST(QuibSet, GrowthDoublesKeepsRecordsAndReferences) {
         ASSERT_EQ(set.Get(i).A, i);
 }
 
+// A big set grows by a quarter, not by twice: past LargeCapacity its room tracks its records.
+TEST(QuibSet, BigSetGrowsByAQuarter) {
+    constexpr int large = QuibSet<Rec>::LargeCapacity;
+    struct Case {
+        int adds, capacity;
+    };
+    const Case cases[] = {
+        {large, large}, {large + 1, large + large / 4}, {large * 5 / 4 + 1, large * 25 / 16}};
+    for (const auto& c : cases) {
+        QuibSet<Rec> set(large / 2, 0);
+        for (int i = 0; i < c.adds; ++i)
+            set.Get(set.Add()).A = i;
+        EXPECT_EQ(set.Capacity(), c.capacity) << c.adds;
+        EXPECT_EQ(set.Get(c.adds - 1).A, c.adds - 1);
+    }
+}
+
 TEST(QuibSet, ClearRestartsHandlesAndKeepsRecords) {
     QuibSet<Rec> set(2, 0);
     set.Get(set.Add()).A = 7;

@@ -90,8 +90,10 @@ TEST(SteadyFrame, ARareComponentsReservedRoomTakesAnyEntity) {
     for (int i = 0; i < 300; ++i)
         crowd.push_back(ecs.CreateEnt());
     f.hit.Reserve(2);
+    f.hit.ReserveIds();
     const auto hits = ecs.GetFilter<Quib::QuibFilter<Hit>>();
     hits.Reserve(2);
+    hits.ReserveIds();
     const auto before = TestSupport::AllocationCount();
     for (int round = 0; round < 3; ++round) {
         f.hit.Add(crowd.back());

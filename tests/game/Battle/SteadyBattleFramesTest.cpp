@@ -4,6 +4,7 @@
 #include "game/Features/Human/Systems/HumanPathCreateSystem.h"
 #include "game/Features/Human/Systems/HumanPathRemoveSystem.h"
 #include "game/Features/Path/Commands/PathCreateCmd.h"
+#include "game/Features/Path/Commands/PathFromTowerRemoveCmd.h"
 #include "game/Features/Path/Commands/PathRemoveCmd.h"
 #include "game/Features/Path/Components/PathToBeRemovedTag.h"
 #include "game/Features/Path/Systems/PathCacheRemoveSystem.h"
@@ -22,6 +23,7 @@
 #include "tests/game/Battle/SystemsRig.h"
 #include "tests/support/AllocationCounter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 
@@ -244,6 +246,47 @@ TEST(SteadyFights, TheFirstFrameInWhichFullTowersSendOnEveryExitAllocatesNothing
     for (int i = 0; i < towers; ++i)
         if (fabs.Has(rig.Tower(i))) left += fabs.Get(rig.Tower(i)).UnitsCache.size();
     EXPECT_GE(waiting - left, 4u) << "sent";
+}
+
+// Every one-way path drawn that desert_1's towers allow, each with a unit walking. Once one path has
+// been tagged and untagged by hand (so the id maps reach every path's id), the first frame in which captures
+// retire every path asks the heap for nothing: the events and tags it writes, the retired paths' filter and
+// the paths they fight beside had their room made with the lists.
+TEST(SteadyFights, TheFirstFrameInWhichCapturesRetireEveryPathAllocatesNothing) {
+    SystemsRig rig{{.Area = 1, .Loc = 1, .Seed = 1, .Tune = {}, .LayOutTowers = true}};
+    rig.Add<Features::Path::Systems::PathCreateSystem>();
+    rig.Add<Features::Path::Systems::PathRemoveSystem>();
+    rig.Add<Features::Path::Systems::PathCacheRemoveSystem>();
+    rig.Start();
+    const auto towers = static_cast<int>(rig.Towers().size());
+    for (int i = 0; i < towers; ++i) {
+        rig.TowerOf(i).PlayerId = 1 + i % 2;
+        rig.TowerOf(i).Level = static_cast<int>(rig.Configs().Battle.TowerLvlToMaxUnitsCount.size()) - 1;
+    }
+    for (int i = 0; i < towers; ++i)
+        for (int j = i + 1; j < towers; ++j) {
+            rig.Write<Features::Path::Commands::PathCreateCmd>().Set(rig.Tower(i), rig.Tower(j));
+            rig.Frame();
+        }
+    using Features::Path::Components::PathComp;
+    auto paths = rig.Comps<PathComp>();
+    const std::vector<Quib::QuibEnt> drawn = rig.Paths();
+    ASSERT_GE(drawn.size(), 4u);
+    for (const Quib::QuibEnt p : drawn)
+        paths.Get(p).UnitsAtoB->push_back(rig.AddUnit(rig.StartPoint(0), 1));
+    const Quib::QuibEnt last =
+        *std::max_element(drawn.begin(), drawn.end(), [](auto a, auto b) { return a.Id < b.Id; });
+    auto tags = rig.Comps<Features::Path::Components::PathToBeRemovedTag>();
+    tags.Add(last);
+    tags.Remove(last);
+    rig.Frame();
+
+    for (int i = 0; i < towers; ++i)
+        rig.Write<Features::Path::Commands::PathFromTowerRemoveCmd>().Set(rig.Tower(i));
+    const auto before = TestSupport::AllocationCount();
+    rig.Frame();
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [&](Quib::QuibEnt p) { return tags.Has(p); }));
 }
 
 // desert_1 against the enemy, the pointer player on the human side. The warm-up runs past the most

@@ -143,7 +143,9 @@ void LocSystem::SpawnLoc() {
     if (turrets > 0) {
         const auto room = static_cast<std::int32_t>(BulletsRoomPerTurret * turrets);
         _bullets.Reserve(room);
+        _bullets.ReserveIds();
         _bulletFilter.Reserve(room);
+        _bulletFilter.ReserveIds();
     }
     _locSpawnEv.Add();
     _resetLocRewardCmd.Add();

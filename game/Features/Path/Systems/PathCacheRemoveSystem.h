@@ -12,6 +12,7 @@
 #include "game/Features/Units/Commands/ResolveUnitCombatCmd.h"
 #include "game/Features/Units/Components/UnitComp.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Game {
@@ -66,6 +67,8 @@ private:
         }
     };
     std::vector<JoinedPath> _joined;
+    // Lists made when room was last made for the paths, retired ones too: a path holds two.
+    std::size_t _roomFor = 0;
 };
 
 } // namespace Game::Features::Path::Systems

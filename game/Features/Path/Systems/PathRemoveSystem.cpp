@@ -19,9 +19,21 @@ void PathRemoveSystem::Init(Quib::IQuibSystemsInitData& initData) {
 
 void PathRemoveSystem::Run() {
     if (!_battleService->IsPlayMode()) return;
+    MakeRoom();
     RemovePathsFromTower();
     RemovePath();
     RemovePathAfterLevelChange();
+}
+
+void PathRemoveSystem::MakeRoom() {
+    const std::size_t lists = _battleService->UnitListsMade();
+    if (lists <= _roomFor) return;
+    _roomFor = lists;
+    const auto paths = static_cast<std::int32_t>(lists / 2);
+    _towerPathCountChangeEv.Reserve(2 * paths);
+    _pathCreateCmd.Reserve(paths);
+    _pathRemoveEv.Reserve(paths);
+    _pathToBeRemovedTags.Reserve(paths);
 }
 
 void PathRemoveSystem::DropEnd(Quib::QuibEnt towerEnt, bool isSpawning) {

@@ -18,6 +18,8 @@
 #include "game/Features/Towers/Events/TowerLevelChangeEv.h"
 #include "game/Features/Towers/Events/TowerPathCountChangeEv.h"
 
+#include <cstddef>
+
 namespace Game {
 struct ConfigsCtx;
 struct ConfigBattle;
@@ -59,6 +61,10 @@ private:
     // A tower loses one active path when the end it had on the path was spawning.
     void DropEnd(Quib::QuibEnt tower, bool isSpawning);
     void Retire(Quib::QuibEnt pathEnt, Features::Path::Components::PathComp& path);
+    // A path is retired once (tagged); it writes at most a count change for each end, a request to make
+    // it again and its removal. Paths hold two of the lists the battle has made each.
+    std::size_t _roomFor = 0;
+    void MakeRoom();
 
     World::WorldCtx* _world = nullptr;
 };
