@@ -32,6 +32,23 @@ namespace {
 
 using Engine::Vec2;
 
+// Every tower of the rig's location owned, the two players taking turns, at its top level, and a
+// path drawn from each tower to every other (one way, or both): as many paths as the layout lets be.
+// Returns the number of towers.
+int DrawEveryPath(SystemsRig& rig, bool bothWays) {
+    const auto towers = static_cast<int>(rig.Towers().size());
+    for (int i = 0; i < towers; ++i) {
+        rig.TowerOf(i).PlayerId = 1 + i % 2;
+        rig.TowerOf(i).Level = static_cast<int>(rig.Configs().Battle.TowerLvlToMaxUnitsCount.size()) - 1;
+    }
+    for (int i = 0; i < towers; ++i)
+        for (int j = bothWays ? 0 : i + 1; j < towers; ++j) {
+            rig.Write<Features::Path::Commands::PathCreateCmd>().Set(rig.Tower(i), rig.Tower(j));
+            rig.Frame();
+        }
+    return towers;
+}
+
 // desert_1 with input, the enemy brain, turrets and bullets: once warm, frames in which the player
 // drags or swipes, the brain weighs its targets, turrets aim and a bullet flies allocate nothing.
 class SteadyBattleFrames : public testing::Test {
@@ -160,17 +177,7 @@ TEST(SteadyFights, TheFirstFrameInWhichEveryListYieldsAnArrivalAllocatesNothing)
     rig.Add<Features::Units::Systems::UnitsPathSystem>();
     rig.Add<Features::Units::Systems::UnitResolveCombatSystem>();
     rig.Start();
-    const auto towers = static_cast<int>(rig.Towers().size());
-    // Every tower owned, at its top level: as many paths as the layout lets be drawn.
-    for (int i = 0; i < towers; ++i) {
-        rig.TowerOf(i).PlayerId = 1 + i % 2;
-        rig.TowerOf(i).Level = static_cast<int>(rig.Configs().Battle.TowerLvlToMaxUnitsCount.size()) - 1;
-    }
-    for (int i = 0; i < towers; ++i)
-        for (int j = 0; j < towers; ++j) {
-            rig.Write<Features::Path::Commands::PathCreateCmd>().Set(rig.Tower(i), rig.Tower(j));
-            rig.Frame();
-        }
+    DrawEveryPath(rig, true);
     using Features::Path::Components::PathComp;
     auto paths = rig.Comps<PathComp>();
     auto towerComps = rig.Comps<Features::Towers::Components::TowerComp>();
@@ -220,17 +227,8 @@ TEST(SteadyFights, TheFirstFrameInWhichFullTowersSendOnEveryExitAllocatesNothing
     rig.Add<Features::Path::Systems::PathCreateSystem>();
     rig.Add<Features::Towers::Systems::TowerFabSpawnCacheUnits>();
     rig.Start();
-    const auto towers = static_cast<int>(rig.Towers().size());
+    const int towers = DrawEveryPath(rig, true);
     const auto& levels = rig.Configs().Battle.TowerLvlToMaxUnitsCount;
-    for (int i = 0; i < towers; ++i) {
-        rig.TowerOf(i).PlayerId = 1 + i % 2;
-        rig.TowerOf(i).Level = static_cast<int>(levels.size()) - 1;
-    }
-    for (int i = 0; i < towers; ++i)
-        for (int j = 0; j < towers; ++j) {
-            rig.Write<Features::Path::Commands::PathCreateCmd>().Set(rig.Tower(i), rig.Tower(j));
-            rig.Frame();
-        }
     auto fabs = rig.Comps<Features::Towers::Components::TowerFabComp>();
     std::size_t waiting = 0;
     for (int i = 0; i < towers; ++i) {
@@ -258,16 +256,7 @@ TEST(SteadyFights, TheFirstFrameInWhichCapturesRetireEveryPathAllocatesNothing) 
     rig.Add<Features::Path::Systems::PathRemoveSystem>();
     rig.Add<Features::Path::Systems::PathCacheRemoveSystem>();
     rig.Start();
-    const auto towers = static_cast<int>(rig.Towers().size());
-    for (int i = 0; i < towers; ++i) {
-        rig.TowerOf(i).PlayerId = 1 + i % 2;
-        rig.TowerOf(i).Level = static_cast<int>(rig.Configs().Battle.TowerLvlToMaxUnitsCount.size()) - 1;
-    }
-    for (int i = 0; i < towers; ++i)
-        for (int j = i + 1; j < towers; ++j) {
-            rig.Write<Features::Path::Commands::PathCreateCmd>().Set(rig.Tower(i), rig.Tower(j));
-            rig.Frame();
-        }
+    const int towers = DrawEveryPath(rig, false);
     using Features::Path::Components::PathComp;
     auto paths = rig.Comps<PathComp>();
     const std::vector<Quib::QuibEnt> drawn = rig.Paths();
