@@ -4,6 +4,7 @@
 #include "framework/Ecs/QuibFilterEach.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <typeinfo>
 
@@ -15,6 +16,8 @@ class QuibFilterBase {
 public:
     bool IsEmpty() const { return Core().IsEmpty(); }
     std::int32_t Count() const { return Core().Count(); }
+    // See QuibFilterCore::MembersStamp.
+    std::uint64_t MembersStamp() const { return Core().MembersStamp(); }
     // The first matching entity; "filter is empty" when there is none.
     QuibEnt GetAny() const { return Core().GetAny(); }
     bool TryGetAny(QuibEnt& ent) const { return Core().TryGetAny(ent); }

@@ -72,6 +72,7 @@ std::int32_t QuibFilterCore::IncIndexOf(const IQuibCompPoolInternal& pool) const
 
 void QuibFilterCore::Clear() {
     ++_changeStamp;
+    ++_membersStamp;
     RunsChangedFrom(0);
     _entitiesCount = 0;
     _delayedOpsCount = 0;
@@ -112,6 +113,7 @@ void QuibFilterCore::AddEntity(QuibEnt ent) {
     _entities[at] = ent;
     _entityIdToIdx[static_cast<std::size_t>(ent.Id)] = _entitiesCount++;
     _runsDirty = true;
+    ++_membersStamp;
 }
 
 void QuibFilterCore::TryRemoveEntity(QuibEnt ent) {
@@ -120,6 +122,7 @@ void QuibFilterCore::TryRemoveEntity(QuibEnt ent) {
     const std::int32_t idx = _entityIdToIdx[id];
     if (idx == -1) return;
     _entityIdToIdx[id] = -1;
+    ++_membersStamp;
     const std::int32_t last = --_entitiesCount;
     RunsChangedFrom(idx);
     if (idx != last) {

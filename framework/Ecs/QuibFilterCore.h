@@ -140,6 +140,9 @@ public:
     std::uint64_t ChangeStamp() const { return _changeStamp; }
     const std::uint64_t* ChangeStampPtr() const { return &_changeStamp; }
     bool HasQueuedChanges() const { return _delayedOpsCount > 0; }
+    // Moves on whenever the members or their order change (a member joins or leaves, the filter is
+    // cleared), and only then: what is built from the members alone stays valid while it stays.
+    std::uint64_t MembersStamp() const { return _membersStamp; }
 
 private:
     struct DelayedOp {
@@ -176,6 +179,7 @@ private:
     bool _slotsSpread = false;
     std::int32_t _entitiesCount = 0;
     std::uint64_t _changeStamp = 0;
+    std::uint64_t _membersStamp = 0;
     std::vector<std::int32_t> _entityIdToIdx = std::vector<std::int32_t>(1, -1);
     std::vector<DelayedOp> _delayedOps = std::vector<DelayedOp>(1);
     std::int32_t _delayedOpsCount = 0;

@@ -1,5 +1,6 @@
 #include "framework/Ecs/QuibEcs.h"
 
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -159,6 +160,44 @@ TEST(QuibFilter, ChangesDuringIterationApplyAtOutermostEnd) {
         }
         EXPECT_EQ(visited, c.visited) << c.name;
         EXPECT_EQ(w.Values(filter), c.after) << c.name;
+    }
+}
+
+// The members stamp moves when a member joins or leaves, or the order changes, and stays through any
+// other change: what is built from the members holds while it stays.
+TEST(QuibFilter, MembersStampMovesOnlyWithTheMembers) {
+    struct Case {
+        const char* name;
+        std::function<void(World&, std::vector<QuibEnt>&)> act;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a member's component changes", [](World& w, auto& e) { w.a.Get(e[0]).V = 5; }, false},
+        {"an unrelated component comes", [](World& w, auto& e) { w.c.Add(e[0]); }, false},
+        {"an entity without the component", [](World& w, auto&) { w.ecs.CreateEnt(); }, false},
+        {"an iteration", [](World& w, auto&) { w.Values(w.ecs.GetFilter<QuibFilter<A>::Exc<B>>()); }, false},
+        {"an entity joins", [](World& w, auto&) { w.WithA(3); }, true},
+        {"a member is destroyed", [](World& w, auto& e) { w.ecs.DestroyEnt(e[1]); }, true},
+        {"an excluded component comes", [](World& w, auto& e) { w.b.Add(e[0]); }, true},
+        {"a member leaves and comes back during an iteration",
+         [](World& w, auto& e) {
+             for (QuibEnt x : w.ecs.GetFilter<QuibFilter<A>::Exc<B>>()) {
+                 (void)x;
+                 w.a.Remove(e[0]);
+                 w.a.Add(e[0]);
+                 break;
+             }
+         },
+         true},
+        {"the world is cleared", [](World& w, auto&) { w.ecs.Clear(); }, true},
+    };
+    for (const auto& c : cases) {
+        World w;
+        auto filter = w.ecs.GetFilter<QuibFilter<A>::Exc<B>>();
+        std::vector<QuibEnt> e{w.WithA(1), w.WithA(2)};
+        const std::uint64_t before = filter.MembersStamp();
+        c.act(w, e);
+        EXPECT_EQ(filter.MembersStamp() != before, c.moves) << c.name;
     }
 }
 

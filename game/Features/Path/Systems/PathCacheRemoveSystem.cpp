@@ -47,11 +47,16 @@ void PathCacheRemoveSystem::UnitsFightOnHiddenPath() {
         _pathToBeRemovedTagFilter.Reserve(static_cast<std::int32_t>(lists / 2));
     }
     if (_pathToBeRemovedTagFilter.IsEmpty()) return;
-    _joined.clear();
-    int order = 0;
-    for (auto [qe, q] : _pathFilter.Each(_paths))
-        _joined.push_back({std::min(q.TowerA, q.TowerB), std::max(q.TowerA, q.TowerB), order++, qe});
-    std::sort(_joined.begin(), _joined.end());
+    // A path joins the same towers all its life, so the sorted paths hold until a path comes or goes.
+    if (const std::uint64_t stamp = _pathFilter.MembersStamp(); !_joinedValid || stamp != _joinedStamp) {
+        _joined.clear();
+        int order = 0;
+        for (auto [qe, q] : _pathFilter.Each(_paths))
+            _joined.push_back({std::min(q.TowerA, q.TowerB), std::max(q.TowerA, q.TowerB), order++, qe});
+        std::sort(_joined.begin(), _joined.end());
+        _joinedStamp = stamp;
+        _joinedValid = true;
+    }
     for (Quib::QuibEnt pe : _pathToBeRemovedTagFilter) {
         if (!_paths.Has(pe)) continue;
         const PathComp& p = _paths.Get(pe);

@@ -13,6 +13,7 @@
 #include "game/Features/Units/Components/UnitComp.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Game {
@@ -54,8 +55,9 @@ private:
     World::WorldCtx* _world = nullptr;
 
     // Every path under the pair of towers it joins (either way round), in filter order within a
-    // pair: a retired path finds the paths beside it without a walk of all paths. Rebuilt each frame
-    // in which a path is retired; it keeps its capacity.
+    // pair: a retired path finds the paths beside it without a walk of all paths. Built in a frame
+    // in which a path is retired, again only once the paths changed (see _joinedStamp); it keeps its
+    // capacity.
     struct JoinedPath {
         Quib::QuibEnt Low, High; // the towers, ordered
         int Order = 0;           // position in the path filter
@@ -67,6 +69,8 @@ private:
         }
     };
     std::vector<JoinedPath> _joined;
+    std::uint64_t _joinedStamp = 0; // the path filter's members stamp _joined was built at
+    bool _joinedValid = false;
     // Lists made when room was last made for the paths, retired ones too: a path holds two.
     std::size_t _roomFor = 0;
 };
