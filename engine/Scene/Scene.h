@@ -63,6 +63,21 @@ public:
     void Prefetch(ObjectHandle h) const {
         if (h.index < _slotCount) __builtin_prefetch(&PlacementAt(h.index));
     }
+    // Cache hints for a loop over objects far apart that it will look up (Get) and whose components
+    // it will read: the object first, then, once that has come, its components. They change nothing.
+    void PrefetchObject(ObjectHandle h) const {
+        if (h.index >= _slotCount) return;
+        const Chunk& c = ChunkOf(h.index);
+        const std::uint32_t i = h.index & (ChunkSize - 1);
+        __builtin_prefetch(&c.placements[i]);
+        __builtin_prefetch(c.objects[i]);
+        __builtin_prefetch(c.objects[i] + sizeof(SceneObject) - 1);
+    }
+    void PrefetchComponents(ObjectHandle h) const {
+        if (const SceneObject* o = Get(h))
+            for (const auto& component : o->Components())
+                __builtin_prefetch(component.get());
+    }
     std::span<const ObjectHandle> Roots() const { return _roots; }
 
     // Every component of type T on live non-template objects in hierarchy order

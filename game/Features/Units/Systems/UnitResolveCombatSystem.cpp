@@ -79,8 +79,22 @@ void UnitResolveCombatSystem::Run() {
     ReserveSignals();
     for (auto& cmd : _resolveUnitCombatCmd)
         ResolveUnitCombat(cmd.UnitA, cmd.UnitB, cmd.PathA, cmd.PathB);
+    PrefetchArrivals();
     for (auto& cmd : _resolveTowerCombatCmd)
         ResolveUnitVsTower(cmd.Unit, cmd.Tower);
+}
+
+// Arrivals lie far apart across the battle: their units, the units' view objects and those objects'
+// components are asked for in passes over all of them before the first is resolved, so that their
+// misses overlap instead of coming one after another.
+void UnitResolveCombatSystem::PrefetchArrivals() {
+    for (const auto& cmd : _resolveTowerCombatCmd)
+        _units.PrefetchComp(cmd.Unit);
+    const Engine::Scene& scene = _world->Scene();
+    for (const auto& cmd : _resolveTowerCombatCmd)
+        if (const UnitComp* unit = _units.Find(cmd.Unit)) scene.PrefetchObject(unit->View.Object());
+    for (const auto& cmd : _resolveTowerCombatCmd)
+        if (const UnitComp* unit = _units.Find(cmd.Unit)) scene.PrefetchComponents(unit->View.Object());
 }
 
 float UnitResolveCombatSystem::CalculateSurvivalChance(int str1, int str2) const {

@@ -86,6 +86,7 @@ private:
                            const Features::Path::Components::UnitListRef& listB);
     void Capture(Quib::QuibEnt towerEnt, Features::Towers::Components::TowerComp& tower, int newOwner);
     void ResolveUnitVsTower(Quib::QuibEnt unit, Quib::QuibEnt tower);
+    void PrefetchArrivals();
 
     World::WorldCtx* _world = nullptr;
     const ConfigBattle* _configBattle = nullptr;

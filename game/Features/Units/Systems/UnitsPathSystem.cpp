@@ -48,14 +48,15 @@ void UnitsPathSystem::MakeRoom() {
     }
 }
 
-// A step reads the list's entry (the unit, its view, its speed), the unit's id map cell (is it
-// alive) and its view's position in the scene. Cursors ahead of the walk ask for the list's entries,
-// then (the entries having come) the cell and the position, running on across the ends of lists, so
-// that neither a unit nor a list waits on memory. A unit's component is read on its first step only,
-// and again once any watched speed changed (see UnitSpeed).
+// A step reads the list's entry (the unit, its view, its speed) and its view's position in the
+// scene. Cursors ahead of the walk ask for the list's entries, then (the entries having come) the
+// position, running on across the ends of lists, so that neither a unit nor a list waits on memory.
+// A unit's component is read on its first step only, and again once any watched speed changed (see
+// UnitSpeed). A listed unit lives: whatever destroys a unit takes it off its list at once (the battle
+// tests check it every frame), so the walk does not ask the unit's id map again.
 namespace {
 constexpr std::size_t EntriesAhead = 64; // the list's entries
-constexpr std::size_t FarAhead = 32;     // the id map cell and the view's position
+constexpr std::size_t FarAhead = 32;     // the view's position
 constexpr std::size_t NearAhead = 12;    // the component, when it is read
 constexpr std::size_t ListsAhead = 8;    // the lists themselves
 } // namespace
@@ -86,7 +87,6 @@ template <UnitsPathSystem::EAhead What> void UnitsPathSystem::StepAhead(Cursor& 
     if constexpr (What == EAhead::Entries) {
         __builtin_prefetch(&e);
     } else if constexpr (What == EAhead::Far) {
-        _units.PrefetchCell(e.Unit);
         if (e.View) _world->Scene().Prefetch(e.View);
     } else {
         if (c.Refresh || !e.View) _units.PrefetchComp(e.Unit);
@@ -211,8 +211,6 @@ void UnitsPathSystem::CanMovePath(const Walk& walk) {
             if (!unit) continue;
             if (k > 0 && step()) return; // a unit is taken only once the ones ahead have stepped
             Take(entry, *unit, *walk.Path);
-        } else if (!_units.Has(entry.Unit)) {
-            continue;
         }
         // The view's position, read and written in the scene's dense array (the same value
         // WorldUnit::PositionOf gives).
