@@ -54,9 +54,11 @@ void UnitsPathSystem::MakeRoom() {
 // A unit's component is read on its first step only, and again once any watched speed changed (see
 // UnitSpeed). A listed unit lives: whatever destroys a unit takes it off its list at once (the battle
 // tests check it every frame), so the walk does not ask the unit's id map again.
+// Each position is a line of its own: asked for too far ahead, they fill the misses in flight and the
+// entries' requests behind them come late.
 namespace {
-constexpr std::size_t EntriesAhead = 64; // the list's entries
-constexpr std::size_t FarAhead = 32;     // the view's position
+constexpr std::size_t EntriesAhead = 96; // the list's entries
+constexpr std::size_t FarAhead = 24;     // the view's position
 constexpr std::size_t NearAhead = 12;    // the component, when it is read
 constexpr std::size_t ListsAhead = 8;    // the lists themselves
 } // namespace
