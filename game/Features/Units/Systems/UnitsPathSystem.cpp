@@ -228,17 +228,25 @@ void UnitsPathSystem::CanMovePath(const Walk& walk) {
     if (k > 0) step();
 }
 
+// A listed unit lives (see MoveUnits), so the view the walk keeps of a head needs no look-up of its
+// unit; a head not stepped yet has its view on its unit only.
+Engine::ObjectHandle UnitsPathSystem::HeadView(const UnitList& list) const {
+    const UnitList::Entry& head = list.At(0);
+    if (head.View) return head.View;
+    const auto* unit = _units.Find(head.Unit);
+    return unit ? unit->View.Object() : Engine::ObjectHandle{};
+}
+
 void UnitsPathSystem::FightOn(const PathComp& path) {
     if (path.UnitsAtoB->empty() || path.UnitsBtoA->empty()) return;
-    const Quib::QuibEnt a = path.UnitsAtoB->front();
-    const Quib::QuibEnt b = path.UnitsBtoA->front();
-    if (!_units.Has(a) || !_units.Has(b)) return;
     Engine::Scene& scene = _world->Scene();
-    const Engine::Vec3* va = scene.LocalPositionOf(_units.Get(a).View.Object());
-    const Engine::Vec3* vb = scene.LocalPositionOf(_units.Get(b).View.Object());
+    const Engine::Vec3* va = scene.LocalPositionOf(HeadView(*path.UnitsAtoB));
+    const Engine::Vec3* vb = scene.LocalPositionOf(HeadView(*path.UnitsBtoA));
     if (!va || !vb) return;
     const Engine::Vec2 d = va->XY() - vb->XY();
-    if (d.Length() < MeetDistance) _resolveUnitCombatCmd.Add().Set(a, b, path.UnitsAtoB, path.UnitsBtoA);
+    if (d.Length() < MeetDistance)
+        _resolveUnitCombatCmd.Add().Set(path.UnitsAtoB->front(), path.UnitsBtoA->front(), path.UnitsAtoB,
+                                        path.UnitsBtoA);
 }
 
 void UnitsPathSystem::KillUnits() {
