@@ -72,14 +72,23 @@ void PathCacheRemoveSystem::UnitsFightOnHiddenPath() {
     }
 }
 
+// A listed unit lives (whatever destroys a unit takes it off its list at once), so the view the walk
+// keeps of a head needs no look-up of its unit; a head not stepped yet has its view on its unit only.
+Engine::ObjectHandle PathCacheRemoveSystem::HeadView(const Path::Components::UnitList& list) const {
+    const Path::Components::UnitList::Entry& head = list.At(0);
+    if (head.View) return head.View;
+    const auto* unit = _units.Find(head.Unit);
+    return unit ? unit->View.Object() : Engine::ObjectHandle{};
+}
+
 void PathCacheRemoveSystem::TryPair(const UnitListRef& sideA, const UnitListRef& sideB) {
     if (sideA->empty() || sideB->empty() || sideA == sideB) return;
     const Quib::QuibEnt a = sideA->front();
     const Quib::QuibEnt b = sideB->front();
-    if (a == b || !_units.Has(a) || !_units.Has(b)) return;
+    if (a == b) return;
     Engine::Scene& scene = _world->Scene();
-    const Engine::Vec3* va = scene.LocalPositionOf(_units.Get(a).View.Object());
-    const Engine::Vec3* vb = scene.LocalPositionOf(_units.Get(b).View.Object());
+    const Engine::Vec3* va = scene.LocalPositionOf(HeadView(*sideA));
+    const Engine::Vec3* vb = scene.LocalPositionOf(HeadView(*sideB));
     if (!va || !vb) return;
     const Engine::Vec2 d = va->XY() - vb->XY();
     if (d.Length() < MeetDistance) _resolveUnitCombatCmd.Add().Set(a, b, sideA, sideB);

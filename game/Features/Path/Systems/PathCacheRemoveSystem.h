@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/ObjectHandle.h"
 #include "framework/Ecs/IQuibCompFull.h"
 #include "framework/Ecs/QuibEcs.h"
 #include "framework/Ecs/QuibFilter.h"
@@ -51,6 +52,7 @@ private:
     void UnitsFightOnHiddenPath();
     void TryPair(const Features::Path::Components::UnitListRef& sideA,
                  const Features::Path::Components::UnitListRef& sideB);
+    Engine::ObjectHandle HeadView(const Features::Path::Components::UnitList& list) const;
 
     World::WorldCtx* _world = nullptr;
 

@@ -54,9 +54,11 @@ void UnitsPathSystem::MakeRoom() {
 // A unit's component is read on its first step only, and again once any watched speed changed (see
 // UnitSpeed). A listed unit lives: whatever destroys a unit takes it off its list at once (the battle
 // tests check it every frame), so the walk does not ask the unit's id map again.
+// Each position is a line of its own: asked for too far ahead, they fill the misses in flight and the
+// entries' requests behind them come late.
 namespace {
-constexpr std::size_t EntriesAhead = 64; // the list's entries
-constexpr std::size_t FarAhead = 32;     // the view's position
+constexpr std::size_t EntriesAhead = 96; // the list's entries
+constexpr std::size_t FarAhead = 24;     // the view's position
 constexpr std::size_t NearAhead = 12;    // the component, when it is read
 constexpr std::size_t ListsAhead = 8;    // the lists themselves
 } // namespace
@@ -226,17 +228,25 @@ void UnitsPathSystem::CanMovePath(const Walk& walk) {
     if (k > 0) step();
 }
 
+// A listed unit lives (see MoveUnits), so the view the walk keeps of a head needs no look-up of its
+// unit; a head not stepped yet has its view on its unit only.
+Engine::ObjectHandle UnitsPathSystem::HeadView(const UnitList& list) const {
+    const UnitList::Entry& head = list.At(0);
+    if (head.View) return head.View;
+    const auto* unit = _units.Find(head.Unit);
+    return unit ? unit->View.Object() : Engine::ObjectHandle{};
+}
+
 void UnitsPathSystem::FightOn(const PathComp& path) {
     if (path.UnitsAtoB->empty() || path.UnitsBtoA->empty()) return;
-    const Quib::QuibEnt a = path.UnitsAtoB->front();
-    const Quib::QuibEnt b = path.UnitsBtoA->front();
-    if (!_units.Has(a) || !_units.Has(b)) return;
     Engine::Scene& scene = _world->Scene();
-    const Engine::Vec3* va = scene.LocalPositionOf(_units.Get(a).View.Object());
-    const Engine::Vec3* vb = scene.LocalPositionOf(_units.Get(b).View.Object());
+    const Engine::Vec3* va = scene.LocalPositionOf(HeadView(*path.UnitsAtoB));
+    const Engine::Vec3* vb = scene.LocalPositionOf(HeadView(*path.UnitsBtoA));
     if (!va || !vb) return;
     const Engine::Vec2 d = va->XY() - vb->XY();
-    if (d.Length() < MeetDistance) _resolveUnitCombatCmd.Add().Set(a, b, path.UnitsAtoB, path.UnitsBtoA);
+    if (d.Length() < MeetDistance)
+        _resolveUnitCombatCmd.Add().Set(path.UnitsAtoB->front(), path.UnitsBtoA->front(), path.UnitsAtoB,
+                                        path.UnitsBtoA);
 }
 
 void UnitsPathSystem::KillUnits() {

@@ -68,6 +68,7 @@ private:
     const Engine::Vec2* TargetOf(Quib::QuibEnt tower);
     // The heads of the path's two lists fight when they meet.
     void FightOn(const Features::Path::Components::PathComp& path);
+    Engine::ObjectHandle HeadView(const Features::Path::Components::UnitList& list) const;
     void KillUnits();
 
     World::WorldCtx* _world = nullptr;
