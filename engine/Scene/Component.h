@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 namespace Engine {
 
@@ -40,6 +41,14 @@ public:
 
     // A copy for a template copy; the scene attaches it and calls Remap.
     virtual std::unique_ptr<Component> Clone() const = 0;
+
+    // A type that keeps Start and Update as they are here has no per-frame work: the scene keeps its
+    // components off the update list from the start (a layout makes many, all listed until their first
+    // update otherwise).
+    template <class T> static constexpr bool IdleByType = requires {
+        requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    }
+    &&requires { requires std::is_same_v<decltype(&T::Start), void (Component::*)()>; };
 
 protected:
     virtual void Awake() {}

@@ -225,7 +225,9 @@ void Scene::ReserveChildren(ObjectHandle parent, std::size_t count) {
 
 void Scene::ReserveLive(std::size_t roots, std::size_t updating) {
     _roots.reserve(_roots.size() + roots);
-    _updating.reserve(_updating.size() + updating);
+    // Components that leave the list leave holes, closed at a frame's end once they are a quarter of
+    // it, and in a frame as many may join as leave: room for twice the live ones.
+    _updating.reserve(2 * (_updating.size() - _updatingHoles + updating) + 1);
 }
 
 void Scene::ReserveFrees(std::size_t count) {

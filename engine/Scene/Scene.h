@@ -157,6 +157,8 @@ public:
     // Gives a component kept for use again the creation order of one made now, so that queries break
     // ties with it as they would with a new one.
     void Resequence(Component& c) { c._sequence = _nextSequence++; }
+    // As Component::HasNoFrameWork.
+    static void KeepOffUpdates(Component& c) { c.HasNoFrameWork(); }
 
     // Scene bookkeeping used by SceneObject and Component; not for game code.
     void OnAttached(SceneObject& o, Component& c);
@@ -271,6 +273,7 @@ template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     std::unique_ptr<T> owned = _scene->_componentBlocks.Make<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    if constexpr (Component::IdleByType<T>) Scene::KeepOffUpdates(ref);
     Attach(std::move(owned));
     return ref;
 }

@@ -1,6 +1,7 @@
 #include "engine/Scene/Scene.h"
 
 #include "engine/Scene/ComponentRef.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -85,6 +86,55 @@ TEST(SceneTest, PositionsOfABigSceneStayWithTheirObjects) {
     const ObjectHandle again = scene.Create("again"); // a freed slot, its position anew
     ASSERT_NE(scene.LocalPositionOf(again), nullptr);
     EXPECT_EQ(scene.LocalPositionOf(again)->x, 0.f);
+}
+
+// A component type that keeps Start and Update as the base has them never joins the update list: a
+// warm scene takes any number of them without the heap, whatever room the list has.
+TEST(SceneTest, ComponentsWithoutFrameWorkStayOffTheUpdateList) {
+    struct Idle : ComponentOf<Idle> {};
+    Scene scene;
+    std::vector<ObjectHandle> made;
+    for (int i = 0; i < 64; ++i)
+        made.push_back(scene.Create("idle"));
+    for (ObjectHandle h : made)
+        scene.Destroy(h);
+    scene.FlushDestroyed();
+    scene.ReserveComponents<Idle>(64);
+    scene.UpdateComponents(0.1f);
+    const auto before = TestSupport::AllocationCount();
+    for (int i = 0; i < 64; ++i)
+        scene.Get(scene.Create("idle"))->AddComponent<Idle>();
+    scene.UpdateComponents(0.1f);
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+}
+
+// Room asked for per-frame components holds while they come and go frame after frame, the holes of
+// those gone still open when the next join.
+TEST(SceneTest, RoomForPerFrameComponentsHoldsWhileTheyComeAndGo) {
+    struct Ticker : ComponentOf<Ticker> {
+        void Update() override {}
+    };
+    Scene scene;
+    std::vector<ObjectHandle> made;
+    for (int i = 0; i < 64; ++i)
+        made.push_back(scene.Create("ticker"));
+    for (ObjectHandle h : made)
+        scene.Destroy(h);
+    scene.FlushDestroyed();
+    scene.ReserveComponents<Ticker>(64);
+    scene.ReserveFrees(64);
+    scene.ReserveLive(0, 32);
+    const auto before = TestSupport::AllocationCount();
+    for (int round = 0; round < 4; ++round) {
+        made.clear();
+        for (int i = 0; i < 32; ++i)
+            made.push_back(scene.Get(scene.Create("ticker"))->AddComponent<Ticker>().Handle());
+        scene.UpdateComponents(0.1f);
+        for (ObjectHandle h : made)
+            scene.Destroy(h);
+        scene.FlushDestroyed();
+    }
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
 }
 
 TEST(SceneTest, ALayerOutOfRangeMatchesNoMask) {
