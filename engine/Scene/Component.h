@@ -62,9 +62,11 @@ protected:
 private:
     friend class Scene;
     SceneObject* _object = nullptr;
-    std::uint64_t _sequence = 0;
-    // Packed with the flags into four bytes, which leaves the last four of the base to a derived
-    // class's first int or float: a crowd's figures and views are many.
+    // Four bytes, as the flags below: the base then takes 24 and a crowd's views, many and small, fit
+    // the next smaller heap block. It wraps after four billion components are attached, so ties still
+    // break the same way every run.
+    std::uint32_t _sequence = 0;
+    // Packed with the flags into four bytes.
     static constexpr std::int32_t MaxUpdating = (1 << 25) - 1;
     bool _enabled : 1 = true;
     bool _live : 1 = false;

@@ -251,8 +251,8 @@ private:
     std::vector<std::unique_ptr<std::vector<ObjectHandle>>>
         _spareChildLists; // freed objects' child lists, room kept
     Recycler<Component> _componentBlocks;
-    std::size_t _pendingDone = 0; // _pendingFree entries already freed in the running flush
-    std::uint64_t _nextSequence = 1;
+    std::size_t _pendingDone = 0;    // _pendingFree entries already freed in the running flush
+    std::uint32_t _nextSequence = 1; // as Component's sequence
     float _deltaTime = 0;
     double _updateClock = 0;
 };

@@ -177,16 +177,16 @@ void QuibFilterCore::BuildRuns() {
 void QuibFilterCore::AddDelayedOp(bool isTryAdd, QuibEnt ent) {
     ++_changeStamp;
     QuibArrayHelper::ResizeOnDemand(_delayedOps, _delayedOpsCount);
-    _delayedOps[static_cast<std::size_t>(_delayedOpsCount++)] = DelayedOp{isTryAdd, ent};
+    _delayedOps[static_cast<std::size_t>(_delayedOpsCount++)] = DelayedOp::Of(isTryAdd, ent);
 }
 
 void QuibFilterCore::ApplyDelayedOps() {
     for (std::int32_t i = 0; i < _delayedOpsCount; ++i) {
         const DelayedOp op = _delayedOps[static_cast<std::size_t>(i)];
-        if (op.IsTryAdd)
-            OnIncCompAddedOrExcRemoved(op.Entity);
+        if (op.IsTryAdd())
+            OnIncCompAddedOrExcRemoved(op.Entity());
         else
-            OnIncCompRemovedOrExcAdded(op.Entity);
+            OnIncCompRemovedOrExcAdded(op.Entity());
     }
     _delayedOpsCount = 0;
 }

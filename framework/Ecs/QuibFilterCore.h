@@ -145,9 +145,14 @@ public:
     std::uint64_t MembersStamp() const { return _membersStamp; }
 
 private:
+    // A queued change in the eight bytes of its entity: a removal keeps the id's complement (ids are
+    // never negative), so room for a change a member costs no more than the member list.
     struct DelayedOp {
-        bool IsTryAdd = false;
-        QuibEnt Entity;
+        std::int32_t IdOrRemoved = 0;
+        std::int32_t Gen = 0;
+        static DelayedOp Of(bool isTryAdd, QuibEnt ent) { return {isTryAdd ? ent.Id : ~ent.Id, ent.Gen}; }
+        bool IsTryAdd() const { return IdOrRemoved >= 0; }
+        QuibEnt Entity() const { return QuibEnt{IsTryAdd() ? IdOrRemoved : ~IdOrRemoved, Gen}; }
     };
 
     bool IsSuitable(QuibEnt ent) const;

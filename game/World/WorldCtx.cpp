@@ -27,6 +27,7 @@
 #include "game/World/WorldTower.h"
 #include "game/World/WorldTrailContainer.h"
 #include "game/World/WorldUnit.h"
+#include "game/World/WorldUnitsHome.h"
 #include "uikit/Layouts/UiHorizontalAligner.h"
 
 #include <algorithm>
@@ -147,6 +148,7 @@ WorldCtx::WorldCtx(Engine::Scene& scene)
       _playedEffects(scene.CreateTemplate("PlayedEffects")), _unitName(scene.Names().Intern(UnitName)),
       _bulletName(scene.Names().Intern(BulletName)) {
     WorldLayers::Define(scene.LayerNames());
+    scene.Get(_worldLocPlaceHolder)->AddComponent<WorldUnitsHome>(*this);
     _pathsContainer = std::make_unique<WorldPathsContainer>(scene, _root, DefaultPreviewColor);
     _trailContainer = std::make_unique<WorldTrailContainer>(scene, _root);
     _tutorContainer = Tutor::WorldTutor::Build(scene, _root).Handle();
@@ -192,7 +194,7 @@ WorldUnit& WorldCtx::SpawnUnit(const TemplateUnit& tpl, Engine::Vec2 position) {
     o->SetLocalPosition({position, 0.f});
     o->SetLocalScale({tpl.Scale, tpl.Scale, 1.f});
     o->AddComponent<Engine::ClipPlayer>();
-    return o->AddComponent<WorldUnit>(*this, tpl);
+    return o->AddComponent<WorldUnit>(tpl);
 }
 
 WorldBullet& WorldCtx::SpawnBullet(const TemplateBullet& tpl, Engine::Vec2 position) {

@@ -3,6 +3,7 @@
 #include "engine/Render/ClipPlayer.h"
 #include "engine/Scene/Scene.h"
 #include "game/World/WorldCtx.h"
+#include "game/World/WorldUnitsHome.h"
 
 #include <cmath>
 #include <string>
@@ -12,7 +13,9 @@ namespace Game::World {
 void WorldUnit::SpawnUnitSkeleton(const SkeletonAsset* data, std::string_view skinName) {
     auto* clip = Object().GetComponent<Engine::ClipPlayer>();
     if (!clip) return;
-    if (_world && data) clip->SetSkeletonData(_world->SkeletonFor(*data));
+    const Engine::SceneObject* home = GetScene().Get(Object().Parent());
+    const auto* units = home ? home->GetComponent<WorldUnitsHome>() : nullptr;
+    if (units && data) clip->SetSkeletonData(units->World().SkeletonFor(*data));
     clip->SetSkin(skinName);
     clip->SetAnimation("walk", true);
     clip->Initialize();
@@ -35,7 +38,7 @@ void WorldUnit::DestroyUnitWithAnim() {
         scene.Destroy(self);
         return;
     }
-    clip->SetAnimation(DeathAnimNames[static_cast<std::size_t>(_dieAnimType)], false);
+    clip->SetAnimation(DeathAnimNames[_dieAnimType], false);
     clip->Initialize();
     // The fade reaches the figure without a look at the object, and keeps no callback: a crowd dies at
     // once in a battle.

@@ -6,6 +6,7 @@
 #include "engine/Tween/Tween.h"
 #include "game/Configs/TemplateUnit.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace Game {
@@ -14,15 +15,13 @@ struct SkeletonAsset;
 
 namespace Game::World {
 
-class WorldCtx;
-
 // The view of one walking unit: a skeletal figure under the location placeholder.
 class WorldUnit final : public Engine::ComponentOf<WorldUnit> {
 public:
     // Nothing to do per frame: a crowd of units stays off the scene's update list.
     WorldUnit() { HasNoFrameWork(); }
-    WorldUnit(WorldCtx& world, const TemplateUnit& tpl)
-        : _fadeDuration(tpl.FadeDuration), _world(&world), _dieAnimType(tpl.DeathAnimType) {
+    explicit WorldUnit(const TemplateUnit& tpl)
+        : _fadeDuration(tpl.FadeDuration), _dieAnimType(static_cast<std::uint8_t>(tpl.DeathAnimType)) {
         HasNoFrameWork();
     }
 
@@ -42,19 +41,19 @@ public:
     // Gone at once, without animation.
     void DestroyView();
 
-    EDeathAnimType DeathAnimType() const { return _dieAnimType; }
+    EDeathAnimType DeathAnimType() const { return static_cast<EDeathAnimType>(_dieAnimType); }
     float FadeDuration() const { return _fadeDuration; }
     bool IsDying() const { return _isDying; }
     // The running death fade; inactive before DestroyUnitWithAnim and once it has ended.
     Engine::Tween DeathFade() const { return _deathFade.Of(GetScene().Tweens()); }
 
 private:
-    // In this order the members fill what the component base leaves, so a crowd's views stay small.
+    // Forty bytes in all, in this order: a crowd's views take the heap's 40-byte blocks. The world
+    // (for its skeletons) is found through the object units live under (see WorldUnitsHome).
     float _fadeDuration = 1.f;
-    WorldCtx* _world = nullptr;
-    EDeathAnimType _dieAnimType = EDeathAnimType::die;
-    bool _isDying = false;
     Engine::Tween::Id _deathFade; // in the scene's runner
+    std::uint8_t _dieAnimType = static_cast<std::uint8_t>(EDeathAnimType::die);
+    bool _isDying = false;
 };
 
 } // namespace Game::World

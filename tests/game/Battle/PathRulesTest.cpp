@@ -339,6 +339,44 @@ TEST(PathRetired, ThePathMadeAfterItHasListsWithRoomForAFullGarrison) {
     }
 }
 
+// A new path takes whatever id a unit left, however high: once the battle has had that many entities,
+// making such a path and retiring it asks the heap for nothing.
+TEST(PathIds, APathOnTheHighestIdAUnitLeftIsMadeAndRetiredWithoutTheHeap) {
+    Battle f;
+    for (int round = 0; round < 2; ++round) { // lists, views and signals made once
+        f.DrawPaths({{1, 3}});
+        f.CutPath(f.LivePath(1, 3));
+        f.Frames(2); // retired, then gone
+    }
+    auto& ecs = f.Quib().Ecs();
+    std::vector<Quib::QuibEnt> crowd(4000);
+    for (auto& e : crowd)
+        e = ecs.CreateEnt();
+    for (const auto& e : crowd) // the highest id goes last: the next entity takes it
+        ecs.DestroyEnt(e);
+    f.Frame();
+    // The game's part of a frame, counted: the fixture's own checks and look-ups allocate.
+    std::size_t allocations = 0;
+    const auto gameFrame = [&] {
+        const TestSupport::AllocationTrace trace;
+        const auto before = TestSupport::AllocationCount();
+        Engine::Time::Advance(BattleFixture::Dt);
+        f.Quib().Run();
+        f.Scene().UpdateComponents(Engine::Time::Delta());
+        f.Scene().Tweens().Step(Engine::Time::Delta());
+        f.Scene().FlushDestroyed();
+        allocations += TestSupport::AllocationCount() - before;
+    };
+    f.RequestPath(1, 3);
+    gameFrame();
+    const Quib::QuibEnt path = f.LivePath(1, 3);
+    f.CutPath(path);
+    gameFrame();
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(path.Id, crowd.back().Id);
+    EXPECT_TRUE(f.IsRetired(path));
+}
+
 // The obstacle cast runs from tower A itself to B's start point: a rock that only the line between
 // those two points touches refuses the path, and one off it does not.
 struct CastCase {

@@ -40,6 +40,7 @@ void PathCacheRemoveSystem::RemovePaths() {
 // A path's two towers always differ, so the paths beside a retired one are those that join the same
 // pair of towers; they are visited in filter order, as a walk of all paths would meet them.
 void PathCacheRemoveSystem::UnitsFightOnHiddenPath() {
+    _pathToBeRemovedTagFilter.ReserveIds();
     if (const std::size_t lists = _battleService->UnitListsMade(); lists > _roomFor) {
         _roomFor = lists;
         _joined.reserve(lists / 2);

@@ -33,11 +33,13 @@ void PathCreateSystem::Init(Quib::IQuibSystemsInitData& initData) {
 
 void PathCreateSystem::Run() {
     if (!_battleService->IsPlayMode()) return;
+    MakeRoom();
     const std::size_t taken = _listsTaken;
     for (auto& cmd : _pathCreateCmd)
         CreatePath(cmd.TowerA, cmd.TowerB);
     if (_listsTaken == taken) return;
     KeepSpareUnitLists();
+    MakeRoom();
     const std::size_t room = GarrisonRoom();
     const auto withRoom = std::count_if(_unitLists.begin(), _unitLists.end(),
                                         [room](const UnitListRef& list) { return list->Capacity() >= room; });
@@ -162,6 +164,16 @@ Features::Path::Components::UnitListRef PathCreateSystem::NewUnitList(std::size_
     const UnitListRef& made = _unitLists.emplace_back(std::make_shared<UnitList>());
     made->Reserve(room);
     return made;
+}
+
+void PathCreateSystem::MakeRoom() {
+    _paths.ReserveIds();
+    _pathFilter.ReserveIds();
+    if (_unitLists.size() / 2 <= _pathsRoomFor) return;
+    _pathsRoomFor = _unitLists.size() / 2;
+    const auto paths = static_cast<std::int32_t>(_pathsRoomFor);
+    _paths.Reserve(paths);
+    _pathFilter.Reserve(paths);
 }
 
 std::size_t PathCreateSystem::GarrisonRoom() const {

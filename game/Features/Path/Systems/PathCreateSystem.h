@@ -77,6 +77,10 @@ private:
     Features::Path::Components::UnitListRef NewUnitList(std::size_t room);
     void KeepSpareUnitLists();
     std::size_t GarrisonRoom() const;
+    // A path holds two lists of its own: room for half the lists made, in the pool and the filter, and
+    // their id maps over every entity id there can be (a new path takes whatever id a unit left).
+    std::size_t _pathsRoomFor = 0;
+    void MakeRoom();
 };
 
 } // namespace Game::Features::Path::Systems

@@ -26,6 +26,8 @@ void PathRemoveSystem::Run() {
 }
 
 void PathRemoveSystem::MakeRoom() {
+    // Any path may retire, whatever id it took.
+    _pathToBeRemovedTags.ReserveIds();
     const std::size_t lists = _battleService->UnitListsMade();
     if (lists <= _roomFor) return;
     _roomFor = lists;
