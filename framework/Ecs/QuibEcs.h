@@ -26,6 +26,9 @@ public:
     ~QuibEcs();
 
     QuibEnt CreateEnt() { return _entities.Create(); }
+    // Room for `alive` entities alive at once (see QuibEntities::Reserve): pools' and filters' ReserveIds
+    // made after it cover every id those entities take.
+    void ReserveEnts(std::int32_t alive) { _entities.Reserve(alive); }
     bool IsEntAlive(QuibEnt ent) const { return _entities.IsAlive(ent); }
     // Destroys the entity and all its components; a handle that is not alive is ignored.
     void DestroyEnt(QuibEnt ent);

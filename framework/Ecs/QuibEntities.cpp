@@ -25,6 +25,17 @@ QuibEnt QuibEntities::Create() {
     return QuibEnt{id, gen};
 }
 
+void QuibEntities::Reserve(std::int32_t alive) {
+    if (alive > MaxIds) [[unlikely]]
+        throw Error("too many entities: " + std::to_string(alive));
+    if (alive <= 0) return;
+    _idCapacity = std::max(_idCapacity, alive);
+    const auto room = static_cast<std::size_t>(alive);
+    if (_aliveIds.size() < room) _aliveIds.resize(room);
+    if (_idToAliveIdx.size() < room) _idToAliveIdx.resize(room, -1);
+    if (_idToAliveGen.size() < room) _idToAliveGen.resize(room);
+}
+
 // The last released first, else the next never handed out.
 std::int32_t QuibEntities::TakeId() {
     if (_lastReleased >= 0) {

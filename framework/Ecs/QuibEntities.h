@@ -17,6 +17,10 @@ public:
     QuibEntities& operator=(const QuibEntities&) = delete;
 
     QuibEnt Create();
+    // Room for `alive` entities alive at once: making up to that many asks the heap for nothing, and the
+    // id limit covers every id they can take (ids are handed out anew only when none is free), so pools and
+    // filters that reserve ids after it have room for them too.
+    void Reserve(std::int32_t alive);
 
     bool IsAlive(QuibEnt ent) const {
         if (ent.Gen == 0) return false;
@@ -32,7 +36,8 @@ public:
     void Clear();
 
     std::int32_t AliveCount() const { return _aliveCount; }
-    // Every id handed out so far is below this: the base capacity, doubled as often as ids needed.
+    // Every id handed out so far is below this: the base capacity or the reserved room, doubled as often
+    // as ids needed.
     std::int32_t IdLimit() const { return _idCapacity; }
     std::span<const std::int32_t> AliveIds() const {
         return {_aliveIds.data(), static_cast<std::size_t>(_aliveCount)};

@@ -23,6 +23,7 @@ public:
     bool TryGetAny(QuibEnt& ent) const { return Core().TryGetAny(ent); }
     // Room in the shared core (see QuibFilterCore::Reserve and ReserveIds).
     void Reserve(std::int32_t count) const { Core().Reserve(count); }
+    void Reserve(std::int32_t count, std::int32_t loopChanges) const { Core().Reserve(count, loopChanges); }
     void ReserveIds() const { Core().ReserveIds(); }
 
     QuibFilterCore::Enumerator GetEnumerator() const { return Core().GetEnumerator(); }

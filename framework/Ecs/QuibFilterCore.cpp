@@ -87,15 +87,15 @@ bool QuibFilterCore::IsSuitable(QuibEnt ent) const {
     return true;
 }
 
-void QuibFilterCore::Reserve(std::int32_t count) {
+void QuibFilterCore::Reserve(std::int32_t count, std::int32_t loopChanges) {
     const auto members = static_cast<std::size_t>(std::max(count, 1));
     if (_entities.size() < members) _entities.resize(members);
     const auto runs = static_cast<std::size_t>(std::max(count, 0) / MinRun) + 2;
     if (_runEnds.size() < runs) _runEnds.resize(runs);
     for (auto& slots : _incSlots)
         if (slots.size() < members) slots.resize(members);
-    // Each member may change once while a loop runs over it.
-    if (_delayedOps.size() < members) _delayedOps.resize(members);
+    const auto changes = static_cast<std::size_t>(std::max(loopChanges, 1));
+    if (_delayedOps.size() < changes) _delayedOps.resize(changes);
 }
 
 void QuibFilterCore::AddEntity(QuibEnt ent) {

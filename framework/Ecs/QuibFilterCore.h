@@ -107,7 +107,10 @@ public:
     void Clear();
     // Room for `count` members, so that adding up to them (and changing each once during a loop) asks
     // the heap for nothing but what the id map needs for new ids.
-    void Reserve(std::int32_t count);
+    void Reserve(std::int32_t count) { Reserve(count, count); }
+    // The same with room for `loopChanges` changes queued while loops run, for members that change in
+    // no loop over them (or in few).
+    void Reserve(std::int32_t count, std::int32_t loopChanges);
 
     std::int32_t OpenIterations() const { return _goingIteratorsCount; }
 

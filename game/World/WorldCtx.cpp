@@ -42,6 +42,8 @@ constexpr int LabelSortingOrder = 100;
 constexpr Engine::Color LabelOutline{0.05f, 0.05f, 0.08f, 0.9f};
 constexpr std::string_view UnitName = "Unit";
 constexpr std::string_view BulletName = "Bullet";
+// About one unit in ten fades out at once where a battle fights hardest.
+constexpr std::size_t DeathFadesShare = 10;
 
 void AddCollider(Engine::Scene& scene, Engine::ObjectHandle obj, const ColliderDesc& desc) {
     Engine::SceneObject* o = scene.Get(obj);
@@ -223,6 +225,13 @@ void WorldCtx::ReserveBullets(std::size_t count) {
     _scene.ReserveComponents<WorldBullet>(count);
     _scene.ReserveLive(count, 0);
     _scene.ReserveFrees(count);
+}
+
+void WorldCtx::ReserveUnits(std::size_t count) {
+    _scene.ReserveComponents<Engine::ClipPlayer>(count);
+    _scene.ReserveComponents<WorldUnit>(count);
+    _scene.ReserveChildren(_worldLocPlaceHolder, count);
+    _scene.Tweens().Reserve<Engine::ClipPlayer, float>(count / DeathFadesShare);
 }
 
 void WorldCtx::DestroyObject(Engine::ObjectHandle h) {

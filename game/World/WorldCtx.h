@@ -72,6 +72,9 @@ public:
     // Room for `count` more bullets in flight at once than there are, so that the first volleys of a
     // battle cost the heap nothing.
     void ReserveBullets(std::size_t count);
+    // Room for `count` more units at once than there are, and for about one in ten of them fading out at
+    // once: a battle growing to that many costs the heap nothing for their views.
+    void ReserveUnits(std::size_t count);
 
     // The location spawned last, or null (also once it has been destroyed).
     WorldLoc* CurrentLoc() const;

@@ -39,6 +39,7 @@ public:
     // The object units leave from (a child of the tower).
     Engine::SceneObject& StartEndPoint() const;
     Engine::Vec2 StartEndPointPosition() const;
+    Engine::ObjectHandle StartEndPointHandle() const { return _parts.StartEndPoint; }
     Engine::Vec2 Position() const;
 
     void SetEntity(Quib::QuibEnt entity) { _entity = entity; }

@@ -1,6 +1,9 @@
 #include "framework/Ecs/QuibEntities.h"
 
+#include "tests/support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -39,6 +42,31 @@ TEST(QuibEntities, IdsReusedLastReleasedFirstBelowADoublingLimit) {
     EXPECT_EQ(store.Create().Id, 0);
     EXPECT_EQ(store.Create().Id, 1);
     EXPECT_EQ(store.IdLimit(), 8);
+}
+
+// Room for so many alive at once: making them asks the heap for nothing and their ids stay below the
+// limit, which never shrinks; one more than that doubles it as before.
+TEST(QuibEntities, ReservedRoomCoversTheIdsOfThatManyAlive) {
+    QuibEntities store(2);
+    store.Destroy(store.Create());
+    store.Reserve(100);
+    store.Reserve(10);
+    EXPECT_EQ(store.IdLimit(), 100);
+    std::vector<QuibEnt> made;
+    made.reserve(101);
+    const auto before = TestSupport::AllocationCount();
+    for (int i = 0; i < 100; ++i)
+        made.push_back(store.Create());
+    EXPECT_EQ(TestSupport::AllocationCount(), before);
+    EXPECT_EQ(made.front().Id, 0);
+    EXPECT_EQ(made.back().Id, 99);
+    EXPECT_EQ(store.IdLimit(), 100);
+    made.push_back(store.Create());
+    EXPECT_EQ(made.back().Id, 100);
+    EXPECT_EQ(store.IdLimit(), 200);
+    for (const QuibEnt e : made)
+        EXPECT_TRUE(store.IsAlive(e));
+    EXPECT_EQ(store.AliveCount(), 101);
 }
 
 } // namespace

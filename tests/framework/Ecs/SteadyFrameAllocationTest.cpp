@@ -105,4 +105,28 @@ TEST(SteadyFrame, ARareComponentsReservedRoomTakesAnyEntity) {
     EXPECT_EQ(TestSupport::AllocationCount() - before, 0u);
 }
 
+// Room made for entities before they come: with the world's room for them first, a component's and a
+// filter's room covers every id they take. A filter given room for its members alone still queues the
+// changes made in a loop over it, and applies them at the loop's end.
+TEST(SteadyFrame, EntitiesReservedBeforeTheirComponentsAreMadeWithoutTheHeap) {
+    Quib::QuibEcs ecs;
+    Quib::QuibPoolsContext pools;
+    Fields f{ecs, pools};
+    ecs.ReserveEnts(500);
+    f.pos.Reserve(500);
+    f.pos.ReserveIds();
+    f.moving.Reserve(500, 0);
+    f.moving.ReserveIds();
+    const auto before = TestSupport::AllocationCount();
+    for (int i = 0; i < 500; ++i)
+        f.pos.Add(ecs.CreateEnt()).X = i;
+    EXPECT_EQ(TestSupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(f.moving.Count(), 500);
+    for (QuibEnt e : f.moving) {
+        f.hit.Add(e);
+        EXPECT_EQ(f.moving.Count(), 500);
+    }
+    EXPECT_EQ(f.moving.Count(), 0);
+}
+
 } // namespace

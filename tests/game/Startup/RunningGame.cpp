@@ -20,6 +20,7 @@
 #include "game/UI/Splashes/UiPrivacyPolicySplash.h"
 #include "game/UI/UiCtx.h"
 #include "game/World/WorldTower.h"
+#include "tests/support/AllocationCounter.h"
 #include "uikit/Buttons/UiButton.h"
 
 #include <SDL_image.h>
@@ -95,19 +96,35 @@ void RunningGame::WaitInteractive() {
 
 bool RunningGame::WaitFor(const std::function<bool()>& done) {
     for (int i = 0; i < MaxStartupFrames && !done(); ++i)
-        App->Frame(Dt);
+        Frame();
     // A web request still waiting for the network ends on the real clock (its time-out at most).
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!done() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        App->Frame(Dt);
+        Frame();
     }
     return done();
 }
 
 void RunningGame::Frames(int n) {
     for (int i = 0; i < n; ++i)
+        Frame();
+}
+
+void RunningGame::CountFrameAllocations() {
+    _countAllocations = true;
+    _frameAllocations = 0;
+}
+
+void RunningGame::Frame() {
+    if (!_countAllocations) {
         App->Frame(Dt);
+        return;
+    }
+    const TestSupport::AllocationTrace trace;
+    const std::size_t before = TestSupport::AllocationCount();
+    App->Frame(Dt);
+    _frameAllocations += TestSupport::AllocationCount() - before;
 }
 
 QuibCtx& RunningGame::Quib() {

@@ -10,6 +10,7 @@
 #include "framework/Ecs/QuibEnt.h"
 #include "game/Startup/GameStartup.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -85,6 +86,11 @@ struct RunningGame {
     void PressPlay();
     // A pointer gesture from a to b over `steps` frames, starting next frame.
     void Gesture(Engine::Vec2 a, Engine::Vec2 b, int steps);
+    // From now on, counts what the frames allocate, not what the test does between them (a gesture's
+    // script); with QUIB_ALLOC_TRACE set, each of those allocations prints where it came from.
+    void CountFrameAllocations();
+    // What the frames allocated since CountFrameAllocations.
+    std::size_t FrameAllocations() const { return _frameAllocations; }
 
     std::unique_ptr<Engine::Preferences> Prefs;
     std::shared_ptr<RecordingOpener> Opener = std::make_shared<RecordingOpener>();
@@ -92,6 +98,11 @@ struct RunningGame {
     Engine::Scene Scene;
     Engine::SceneLoop Loop;
     GameStartup Startup;
+
+private:
+    void Frame();
+    bool _countAllocations = false;
+    std::size_t _frameAllocations = 0;
 };
 
 // A fresh, empty folder for a test's saves and preferences (QUIB_HOME points there), under the build's

@@ -18,7 +18,9 @@
 #include "game/World/WorldTower.h"
 #include "game/World/WorldUnit.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <span>
 #include <string>
@@ -28,7 +30,7 @@ namespace Game::Features::Loc::Systems {
 namespace {
 // What a full tower's queue of waiting units first grows to, made with the tower.
 constexpr std::size_t ArrivalsRoom = 4;
-constexpr std::size_t BulletsRoomPerTurret = 2;
+constexpr std::int32_t BulletsRoomPerTurret = 2;
 } // namespace
 
 using Path::Components::PathComp;
@@ -134,21 +136,42 @@ void LocSystem::SpawnLoc() {
     _world->ReservePips(views, static_cast<int>(_configs->Battle.TowerLvlToMaxUnitsCount.size()));
     // About one path leaves each tower at once.
     _world->PathsContainer().ReserveViews(loc.Towers.size());
-    // A turret fires once a cooldown and a bullet flies for about its range over its speed: a few per
-    // turret are in flight at most.
     std::size_t turrets = 0;
     for (const TowerLocDesc& desc : loc.Towers)
         turrets += dynamic_cast<const ConfigTowerTurret*>(desc.TowerBase) != nullptr;
-    _world->ReserveBullets(BulletsRoomPerTurret * turrets);
-    if (turrets > 0) {
-        const auto room = static_cast<std::int32_t>(BulletsRoomPerTurret * turrets);
-        _bullets.Reserve(room);
-        _bullets.ReserveIds();
-        _bulletFilter.Reserve(room);
-        _bulletFilter.ReserveIds();
-    }
+    ReserveBattle(static_cast<std::int32_t>(loc.Towers.size()), static_cast<std::int32_t>(turrets));
     _locSpawnEv.Add();
     _resetLocRewardCmd.Add();
+}
+
+// A battle holds at most about as many units as its towers' top-level garrisons, on about as many paths
+// as their top levels let them send on; a turret fires once a cooldown and a bullet flies for about its
+// range over its speed, so a few per turret are in flight at most. Room for all of them (entity ids
+// first, so that the id maps made after cover them) is made now, not in the frames that first hold
+// that many; a battle that holds more grows as before.
+void LocSystem::ReserveBattle(std::int32_t towers, std::int32_t turrets) {
+    const ConfigBattle& battle = _configs->Battle;
+    const std::int32_t units = towers * std::max(0, battle.MaxUnitsCount());
+    const std::int32_t paths = towers * static_cast<std::int32_t>(battle.TowerLvlToMaxUnitsCount.size());
+    const std::int32_t bullets = BulletsRoomPerTurret * turrets;
+    _ecs->ReserveEnts(_ecs->AliveCount() + units + paths + bullets);
+    _units.Reserve(units);
+    _units.ReserveIds();
+    // Units join and leave their filter in no loop over it (a turret's search only reads it).
+    _unitFilter.Reserve(units, 0);
+    _unitFilter.ReserveIds();
+    _world->ReserveUnits(static_cast<std::size_t>(units));
+    _paths.Reserve(paths);
+    _paths.ReserveIds();
+    _pathFilter.Reserve(paths);
+    _pathFilter.ReserveIds();
+    _world->ReserveBullets(static_cast<std::size_t>(bullets));
+    if (turrets > 0) {
+        _bullets.Reserve(bullets);
+        _bullets.ReserveIds();
+        _bulletFilter.Reserve(bullets);
+        _bulletFilter.ReserveIds();
+    }
 }
 
 void LocSystem::SpawnTower(World::WorldTower& view, const TowerLocDesc& desc) {

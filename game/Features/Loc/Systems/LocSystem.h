@@ -28,6 +28,8 @@
 #include "uikit/Screens/ScreenSystems/Commands/ScreenHideCmd.h"
 #include "uikit/Screens/ScreenSystems/Commands/ScreenShowCmd.h"
 
+#include <cstdint>
+
 namespace Game {
 struct ConfigsCtx;
 struct TowerLocDesc;
@@ -47,7 +49,7 @@ public:
         f(_locSpawnCmd, _locSpawnEv, _battleEndCmd, _towerLevelChangeEv, _towerUnitsCountChangedEv,
           _resetLocRewardCmd, _screenShowCmd, _screenHideCmd, _turretChangeRangeCmd, _units, _towers,
           _towerFabs, _towerTurrets, _paths, _pathFilter, _towerFilter, _ecs, _locService, _tutorService,
-          _unitsService, _upgradesService, _bullets, _bulletFilter);
+          _unitsService, _upgradesService, _bullets, _bulletFilter, _unitFilter);
     }
     void Init(Quib::IQuibSystemsInitData& initData) override;
     void Run() override;
@@ -69,9 +71,10 @@ private:
     Quib::IQuibCompFull<Features::Path::Components::PathComp> _paths;
     Quib::QuibFilter<Features::Path::Components::PathComp> _pathFilter;
     Quib::QuibFilter<Features::Towers::Components::TowerComp> _towerFilter;
-    // Only for the room a location's turrets need.
+    // Only for the room a location's battle needs.
     Quib::IQuibCompFull<Features::Projectile::Components::BulletComp> _bullets;
     Quib::QuibFilter<Features::Projectile::Components::BulletComp> _bulletFilter;
+    Quib::QuibFilter<Features::Units::Components::UnitComp> _unitFilter;
     Quib::QuibEcs* _ecs = nullptr;
     LocService* _locService = nullptr;
     TutorService* _tutorService = nullptr;
@@ -86,6 +89,7 @@ private:
                        const Features::Towers::Components::TowerFabComp& fab) const;
     void SpawnLoc();
     void SpawnTower(World::WorldTower& view, const TowerLocDesc& desc);
+    void ReserveBattle(std::int32_t towers, std::int32_t turrets);
 
     World::WorldCtx* _world = nullptr;
     const ConfigsCtx* _configs = nullptr;

@@ -126,7 +126,11 @@ void UnitsPathSystem::MoveUnits() {
     StartAt<EAhead::Far>(_far, 0, FarAhead);
     StartAt<EAhead::Near>(_near, 0, NearAhead);
     for (std::size_t w = 0; w < n; ++w) {
-        if (w + ListsAhead < n) __builtin_prefetch(_walks[w + ListsAhead].List);
+        if (w + ListsAhead < n) {
+            __builtin_prefetch(_walks[w + ListsAhead].List);
+            PrefetchTarget(_walks[w + ListsAhead].Tower, false);
+        }
+        if (w + ListsAhead / 2 < n) PrefetchTarget(_walks[w + ListsAhead / 2].Tower, true);
         CatchUp(w);
         CanMovePath(_walks[w]);
         // Both lists of a path walked (nothing else moves their heads): they meet while their heads
@@ -156,6 +160,24 @@ const Engine::Vec2* UnitsPathSystem::TargetOf(Quib::QuibEnt towerEnt) {
         if (t.View) t.At = t.View->StartEndPointPosition();
     }
     return t.View ? &t.At : nullptr;
+}
+
+// A tower ahead of the walk whose target point is not found yet this pass: its view's object and
+// component first, then, those having come, its start point, the object the point is read from
+// (where the view kept from an earlier pass says; see TargetOf).
+void UnitsPathSystem::PrefetchTarget(Quib::QuibEnt tower, bool startPoint) const {
+    const auto id = static_cast<std::size_t>(tower.Id);
+    if (id >= _targets.size()) return;
+    const Target& t = _targets[id];
+    if (t.Pass == _pass || !t.View || t.Tower != tower) return;
+    const Engine::Scene& scene = _world->Scene();
+    if (!startPoint) {
+        _towers.PrefetchComp(tower);
+        scene.PrefetchObject(t.Object);
+        __builtin_prefetch(t.View);
+    } else if (scene.Get(t.Object)) {
+        scene.PrefetchObject(t.View->StartEndPointHandle());
+    }
 }
 
 // What the walk keeps of a unit from its first step on the list: the view and the speed; and the

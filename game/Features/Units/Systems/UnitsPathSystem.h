@@ -66,6 +66,7 @@ private:
     void CanMovePath(const Walk& walk);
     // The target point of units walking to the tower (its StartEndPoint), null without a view.
     const Engine::Vec2* TargetOf(Quib::QuibEnt tower);
+    void PrefetchTarget(Quib::QuibEnt tower, bool startPoint) const;
     // The heads of the path's two lists fight when they meet.
     void FightOn(const Features::Path::Components::PathComp& path);
     Engine::ObjectHandle HeadView(const Features::Path::Components::UnitList& list) const;
