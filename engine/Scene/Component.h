@@ -60,8 +60,9 @@ protected:
     virtual void OnDestroy() {}
     // Points handles into a copied subtree at the copies.
     virtual void Remap(const ObjectRemap&) {}
-    // For a component without per-frame work, called from its constructor (copies keep it): it
-    // never joins the scene's update list, so neither Start nor Update runs for it.
+    // For a component whose type has Start or Update but that itself has no per-frame work, called
+    // from its constructor (copies keep it): it never joins the scene's update list, so neither runs
+    // for it. A type that has neither is kept off by type (IdleByType).
     void HasNoFrameWork() {
         _noFrameWork = true;
         _noUpdate = true;

@@ -18,12 +18,9 @@ namespace Game::World {
 // The view of one walking unit: a skeletal figure under the location placeholder.
 class WorldUnit final : public Engine::ComponentOf<WorldUnit> {
 public:
-    // Nothing to do per frame: a crowd of units stays off the scene's update list.
-    WorldUnit() { HasNoFrameWork(); }
+    WorldUnit() = default;
     explicit WorldUnit(const TemplateUnit& tpl)
-        : _fadeDuration(tpl.FadeDuration), _dieAnimType(static_cast<std::uint8_t>(tpl.DeathAnimType)) {
-        HasNoFrameWork();
-    }
+        : _fadeDuration(tpl.FadeDuration), _dieAnimType(static_cast<std::uint8_t>(tpl.DeathAnimType)) {}
 
     // Units sit directly under the placeholder, which stays at the origin, so the local
     // position is the world position; this keeps the per-frame walk free of matrix work.
@@ -55,5 +52,8 @@ private:
     std::uint8_t _dieAnimType = static_cast<std::uint8_t>(EDeathAnimType::die);
     bool _isDying = false;
 };
+
+// Nothing to do per frame: a crowd of units stays off the scene's update list.
+static_assert(Engine::Component::IdleByType<WorldUnit>);
 
 } // namespace Game::World

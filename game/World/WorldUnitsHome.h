@@ -10,7 +10,7 @@ class WorldCtx;
 // skeletons, so that each of a crowd's views need not keep a pointer to it.
 class WorldUnitsHome final : public Engine::ComponentOf<WorldUnitsHome> {
 public:
-    explicit WorldUnitsHome(WorldCtx& world) : _world(&world) { HasNoFrameWork(); }
+    explicit WorldUnitsHome(WorldCtx& world) : _world(&world) {}
 
     WorldCtx& World() const { return *_world; }
 

@@ -121,6 +121,16 @@ public:
         _size = 0;
     }
 
+    // The view of the head (the list must not be empty). A listed unit lives (whatever destroys a unit
+    // takes it off its list at once), so the view the walk keeps needs no look-up of its unit; a head not
+    // stepped yet has its view on its unit only, found through `units` (a unit pool).
+    template <class Units> Engine::ObjectHandle HeadView(const Units& units) const {
+        const Entry& head = At(0);
+        if (head.View) return head.View;
+        const auto* unit = units.Find(head.Unit);
+        return unit ? unit->View.Object() : Engine::ObjectHandle{};
+    }
+
     // The i-th entry from the front.
     Entry& At(std::size_t i) { return _ring[(_head + i) & Mask()]; }
     const Entry& At(std::size_t i) const { return _ring[(_head + i) & Mask()]; }

@@ -48,14 +48,13 @@ void PathCacheRemoveSystem::UnitsFightOnHiddenPath() {
     }
     if (_pathToBeRemovedTagFilter.IsEmpty()) return;
     // A path joins the same towers all its life, so the sorted paths hold until a path comes or goes.
-    if (const std::uint64_t stamp = _pathFilter.MembersStamp(); !_joinedValid || stamp != _joinedStamp) {
+    if (const std::uint64_t stamp = _pathFilter.MembersStamp(); stamp != _joinedStamp) {
         _joined.clear();
         int order = 0;
         for (auto [qe, q] : _pathFilter.Each(_paths))
             _joined.push_back({std::min(q.TowerA, q.TowerB), std::max(q.TowerA, q.TowerB), order++, qe});
         std::sort(_joined.begin(), _joined.end());
         _joinedStamp = stamp;
-        _joinedValid = true;
     }
     for (Quib::QuibEnt pe : _pathToBeRemovedTagFilter) {
         if (!_paths.Has(pe)) continue;
@@ -72,23 +71,14 @@ void PathCacheRemoveSystem::UnitsFightOnHiddenPath() {
     }
 }
 
-// A listed unit lives (whatever destroys a unit takes it off its list at once), so the view the walk
-// keeps of a head needs no look-up of its unit; a head not stepped yet has its view on its unit only.
-Engine::ObjectHandle PathCacheRemoveSystem::HeadView(const Path::Components::UnitList& list) const {
-    const Path::Components::UnitList::Entry& head = list.At(0);
-    if (head.View) return head.View;
-    const auto* unit = _units.Find(head.Unit);
-    return unit ? unit->View.Object() : Engine::ObjectHandle{};
-}
-
 void PathCacheRemoveSystem::TryPair(const UnitListRef& sideA, const UnitListRef& sideB) {
     if (sideA->empty() || sideB->empty() || sideA == sideB) return;
     const Quib::QuibEnt a = sideA->front();
     const Quib::QuibEnt b = sideB->front();
     if (a == b) return;
     Engine::Scene& scene = _world->Scene();
-    const Engine::Vec3* va = scene.LocalPositionOf(HeadView(*sideA));
-    const Engine::Vec3* vb = scene.LocalPositionOf(HeadView(*sideB));
+    const Engine::Vec3* va = scene.LocalPositionOf(sideA->HeadView(_units));
+    const Engine::Vec3* vb = scene.LocalPositionOf(sideB->HeadView(_units));
     if (!va || !vb) return;
     const Engine::Vec2 d = va->XY() - vb->XY();
     if (d.Length() < MeetDistance) _resolveUnitCombatCmd.Add().Set(a, b, sideA, sideB);

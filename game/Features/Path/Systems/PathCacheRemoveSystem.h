@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Scene/ObjectHandle.h"
 #include "framework/Ecs/IQuibCompFull.h"
 #include "framework/Ecs/QuibEcs.h"
 #include "framework/Ecs/QuibFilter.h"
@@ -52,7 +51,6 @@ private:
     void UnitsFightOnHiddenPath();
     void TryPair(const Features::Path::Components::UnitListRef& sideA,
                  const Features::Path::Components::UnitListRef& sideB);
-    Engine::ObjectHandle HeadView(const Features::Path::Components::UnitList& list) const;
 
     World::WorldCtx* _world = nullptr;
 
@@ -71,8 +69,9 @@ private:
         }
     };
     std::vector<JoinedPath> _joined;
-    std::uint64_t _joinedStamp = 0; // the path filter's members stamp _joined was built at
-    bool _joinedValid = false;
+    // The path filter's members stamp _joined was built at; an empty _joined fits the stamp of a filter
+    // that never had a member.
+    std::uint64_t _joinedStamp = 0;
     // Lists made when room was last made for the paths, retired ones too: a path holds two.
     std::size_t _roomFor = 0;
 };

@@ -250,20 +250,11 @@ void UnitsPathSystem::CanMovePath(const Walk& walk) {
     if (k > 0) step();
 }
 
-// A listed unit lives (see MoveUnits), so the view the walk keeps of a head needs no look-up of its
-// unit; a head not stepped yet has its view on its unit only.
-Engine::ObjectHandle UnitsPathSystem::HeadView(const UnitList& list) const {
-    const UnitList::Entry& head = list.At(0);
-    if (head.View) return head.View;
-    const auto* unit = _units.Find(head.Unit);
-    return unit ? unit->View.Object() : Engine::ObjectHandle{};
-}
-
 void UnitsPathSystem::FightOn(const PathComp& path) {
     if (path.UnitsAtoB->empty() || path.UnitsBtoA->empty()) return;
     Engine::Scene& scene = _world->Scene();
-    const Engine::Vec3* va = scene.LocalPositionOf(HeadView(*path.UnitsAtoB));
-    const Engine::Vec3* vb = scene.LocalPositionOf(HeadView(*path.UnitsBtoA));
+    const Engine::Vec3* va = scene.LocalPositionOf(path.UnitsAtoB->HeadView(_units));
+    const Engine::Vec3* vb = scene.LocalPositionOf(path.UnitsBtoA->HeadView(_units));
     if (!va || !vb) return;
     const Engine::Vec2 d = va->XY() - vb->XY();
     if (d.Length() < MeetDistance)

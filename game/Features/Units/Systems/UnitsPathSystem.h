@@ -69,7 +69,6 @@ private:
     void PrefetchTarget(Quib::QuibEnt tower, bool startPoint) const;
     // The heads of the path's two lists fight when they meet.
     void FightOn(const Features::Path::Components::PathComp& path);
-    Engine::ObjectHandle HeadView(const Features::Path::Components::UnitList& list) const;
     void KillUnits();
 
     World::WorldCtx* _world = nullptr;
